@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QtGlobal>
 
@@ -48,11 +49,13 @@ inline double ResidentMegabytes()
     return 0.0;
 }
 
+using BenchCases = std::initializer_list<std::pair<const char*, void (*)(benchmark::State&)>>;
+
 // Registers each case, timed in microseconds. KW_BENCH_ITERATIONS=N runs each
 // exactly N times instead of for a minimum time: instruction counts of two
 // such runs (say under callgrind, N and a larger M) then differ by exactly
 // M - N runs of the same sequence.
-inline void RegisterCases(std::initializer_list<std::pair<const char*, void (*)(benchmark::State&)>> cases)
+inline void RegisterCases(BenchCases cases)
 {
     const char* fixed = std::getenv("KW_BENCH_ITERATIONS");
     const long iterations = fixed != nullptr ? std::strtol(fixed, nullptr, 10) : 0;
@@ -72,4 +75,17 @@ inline int RunBenchmarks(int& argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
+}
+
+// The whole program of a benchmark whose cases need only the application,
+// started with the program's look: registers them and runs the ones the
+// command line asks for.
+inline int RunCasesWithProgramLook(int& argc, char** argv, BenchCases cases)
+{
+    UseOffscreenUnlessAsked();
+    QApplication app(argc, argv);
+    InitKWApplication(&app);
+    UseProgramLookAt1x();
+    RegisterCases(cases);
+    return RunBenchmarks(argc, argv);
 }

@@ -15,7 +15,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QWidget>
 
 #include <memory>
@@ -74,12 +73,8 @@ void BM_WallPersonLevelNear(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    UseOffscreenUnlessAsked();
-    QApplication app(argc, argv);
-    InitKWApplication(&app);
-    UseProgramLookAt1x();
-    RegisterCases({ { "BM_CeilingPersonClear", BM_CeilingPersonClear },
-        { "BM_CeilingPersonNear", BM_CeilingPersonNear },
-        { "BM_WallPersonLevelNear", BM_WallPersonLevelNear } });
-    return RunBenchmarks(argc, argv);
+    return RunCasesWithProgramLook(argc, argv,
+        { { "BM_CeilingPersonClear", BM_CeilingPersonClear },
+            { "BM_CeilingPersonNear", BM_CeilingPersonNear },
+            { "BM_WallPersonLevelNear", BM_WallPersonLevelNear } });
 }

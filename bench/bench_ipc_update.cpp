@@ -16,7 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 
 #include <cstdlib>
@@ -100,11 +100,7 @@ void BM_ModelChange(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    UseOffscreenUnlessAsked();
-    QApplication app(argc, argv);
-    InitKWApplication(&app);
-    UseProgramLookAt1x();
-    RegisterCases({ { "BM_InstallHeightChange", BM_InstallHeightChange },
-        { "BM_FocalSliderMove", BM_FocalSliderMove }, { "BM_ModelChange", BM_ModelChange } });
-    return RunBenchmarks(argc, argv);
+    return RunCasesWithProgramLook(argc, argv,
+        { { "BM_InstallHeightChange", BM_InstallHeightChange }, { "BM_FocalSliderMove", BM_FocalSliderMove },
+            { "BM_ModelChange", BM_ModelChange } });
 }
