@@ -2,12 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 KWKeepOff KWHandleKeepOff(const KWScenePoint& centre, double room, KWSide side)
 {
-    const double across = KW_HANDLE_HALF + room;
-    return { { centre.x - across, centre.y - KW_HANDLE_HALF, centre.x + across, centre.y + KW_HANDLE_HALF },
-        KW_HANDLE_HALF, side };
+    return { { centre.x - room, centre.y, centre.x + room, centre.y }, 2.0 * KW_HANDLE_HALF, side };
+}
+
+KWSceneRange KWStepRange(bool travelsVertically, double across, const KWSceneBox& bounds, double reach)
+{
+    if (travelsVertically) {
+        return { std::max(across - reach, bounds.left + KW_HANDLE_HALF),
+            std::min(across + reach, bounds.right - KW_HANDLE_HALF) };
+    }
+    return { across - 2.0 * KW_HANDLE_HALF, std::min(across + KW_HANDLE_STEP, bounds.bottom - KW_HANDLE_HALF) };
 }
 
 double KWAcrossClearOf(const KWScenePoint& centre, bool travelsVertically,
@@ -15,26 +23,34 @@ double KWAcrossClearOf(const KWScenePoint& centre, bool travelsVertically,
 {
     const double along = travelsVertically ? centre.y : centre.x;
     double across = travelsVertically ? centre.x : centre.y;
+    // How far along its travel the handle passes each, nearest last.
+    std::vector<std::pair<double, const KWKeepOff*>> byOff;
     for (const KWKeepOff& k : keepOff) {
         const double alongLow = travelsVertically ? k.box.top : k.box.left;
         const double alongHigh = travelsVertically ? k.box.bottom : k.box.right;
-        const double off = std::max({ 0.0, alongLow - along, along - alongHigh });
-        if (off >= k.apart) {
+        byOff.emplace_back(std::max({ 0.0, alongLow - along, along - alongHigh }), &k);
+    }
+    std::stable_sort(byOff.begin(), byOff.end(),
+        [](const std::pair<double, const KWKeepOff*>& a, const std::pair<double, const KWKeepOff*>& b) {
+            return a.first > b.first;
+        });
+    for (const auto& [off, k] : byOff) {
+        if (off >= k->apart) {
             continue;
         }
         // Round about the box: the nearer the handle passes along its travel,
         // the farther across it keeps.
-        const double reach = std::sqrt(k.apart * k.apart - off * off);
-        const double from = (travelsVertically ? k.box.left : k.box.top) - reach;
-        const double to = (travelsVertically ? k.box.right : k.box.bottom) + reach;
+        const double reach = std::sqrt(k->apart * k->apart - off * off);
+        const double from = (travelsVertically ? k->box.left : k->box.top) - reach;
+        const double to = (travelsVertically ? k->box.right : k->box.bottom) + reach;
         if (pastRange == KWPastRange::StepsBack) {
             // Past the end of `range` the handle cannot keep to its side: it
             // steps back by as much as the other reaches past.
-            across = k.side == KWSide::Higher
+            across = k->side == KWSide::Higher
                 ? std::max(across, to <= range.max ? to : 2.0 * range.max - to)
                 : std::min(across, from >= range.min ? from : 2.0 * range.min - from);
         } else if (to > range.min && from < range.max) {
-            across = k.side == KWSide::Higher ? std::max(across, to) : std::min(across, from);
+            across = k->side == KWSide::Higher ? std::max(across, to) : std::min(across, from);
         }
     }
     return std::min(std::max(across, range.min), range.max);

@@ -36,7 +36,10 @@ struct KWKeepOff {
 };
 
 // Another handle, centred at `centre`, as something a handle keeps off to
-// `side` of it: the two stand box to box, and `room` more apart sideways.
+// `side` of it: their centres a handle's width apart, as far as their round
+// pictures touch, and `room` more apart sideways. Round about the other
+// centre, the step aside grows and shrinks smoothly however the two meet,
+// even head on.
 KWKeepOff KWHandleKeepOff(const KWScenePoint& centre, double room, KWSide side);
 
 // What a handle does about something it keeps off that reaches past the end
@@ -53,11 +56,20 @@ enum class KWPastRange {
     StepsBack,
 };
 
+// How far across its travel a handle whose value puts its centre at
+// `across` may step aside to make room for others, inside what the view shows
+// (`bounds`): by `reach` either way for a handle that travels up and down;
+// one that travels sideways marks a place on the ground line, and rises at
+// most its own height off it or steps down by a handle's width and the gap.
+KWSceneRange KWStepRange(
+    bool travelsVertically, double across, const KWSceneBox& bounds, double reach = KW_HANDLE_STEP);
+
 // The coordinate across its travel (x for a handle travelling up and down, y
 // for one travelling sideways) of a handle whose centre stands at `centre`:
-// its own there, moved by each of `keepOff` in turn as far as that one asks,
-// so that of two asking opposite ways the later one wins; then held within
-// `range`.
+// its own there, moved by each of `keepOff` as far as that one asks; of two
+// asking opposite ways the one nearer along the travel wins, being the one
+// the handle would otherwise stand over, and of two as near the later one.
+// Then held within `range`.
 double KWAcrossClearOf(const KWScenePoint& centre, bool travelsVertically,
     const std::vector<KWKeepOff>& keepOff, const KWSceneRange& range,
     KWPastRange pastRange = KWPastRange::HoldsAtTheEnd);

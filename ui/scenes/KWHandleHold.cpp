@@ -6,56 +6,95 @@
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 
-#include <algorithm>
 #include <cmath>
+#include <utility>
 
-CKWHandleHold::CKWHandleHold(QGraphicsScene* scene, std::function<void()> released)
+namespace {
+
+// QPointF's == is fuzzy: a home a value moved by a hair is another home.
+bool SameHomes(const std::vector<QPointF>& a, const std::vector<QPointF>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+        [](const QPointF& p, const QPointF& q) { return p.x() == q.x() && p.y() == q.y(); });
+}
+
+} // namespace
+
+CKWHandleHold::CKWHandleHold(QGraphicsScene* scene)
     : QObject(scene)
     , m_scene(scene)
-    , m_released(std::move(released))
 {
     scene->installEventFilter(this);
 }
 
-void CKWHandleHold::Step(const std::vector<const CKWQTVSliderItem*>& handles, double scale)
+void CKWHandleHold::Step()
 {
-    const QGraphicsItem* grabber = m_scene->mouseGrabberItem();
-    const auto handle = std::find_if(handles.begin(), handles.end(),
-        [grabber](const CKWQTVSliderItem* each) { return each != nullptr && each == grabber; });
-    if (handle == handles.end() || *handle == m_held) {
+    const auto grabbed = std::find(m_handles.begin(), m_handles.end(), m_scene->mouseGrabberItem());
+    if (grabbed == m_handles.end() || !m_pressed) {
         return;
     }
-    m_held = *handle;
+    m_pressed = false;
+    m_beginning = true;
+    m_held = *grabbed;
     m_start.clear();
-    for (const CKWQTVSliderItem* each : handles) {
-        const QPointF centre = each->sceneBoundingRect().center() / scale;
-        m_start.emplace_back(each, KWScenePoint { centre.x(), centre.y() });
+    const QPointF half(KW_HANDLE_HALF, KW_HANDLE_HALF);
+    for (size_t i = 0; i < m_handles.size(); ++i) {
+        const QPointF centre = m_handles[i]->sceneBoundingRect().center() / m_scale;
+        const QPointF fromHome = centre - (m_homes[i] / m_scale + half);
+        m_start.push_back({ m_handles[i], centre, m_handles[i]->IsVertical() ? fromHome.x() : fromHome.y() });
     }
 }
 
-const CKWQTVSliderItem* CKWHandleHold::Held() const
+void CKWHandleHold::Restart()
 {
-    return m_held != nullptr && m_scene->mouseGrabberItem() == m_held ? m_held : nullptr;
+    if (m_held != nullptr) {
+        m_held = nullptr;
+        m_pressed = true;
+    }
 }
 
-double CKWHandleHold::HeldAcross() const
+bool CKWHandleHold::Keeps(
+    const std::vector<const CKWQTVSliderItem*>& handles, const std::vector<QPointF>& homes, double scale)
 {
-    const KWScenePoint start = StartOf(m_held);
-    return m_held != nullptr && m_held->IsVertical() ? start.x : start.y;
+    const bool kept = m_held != nullptr && handles == m_handles && scale == m_scale
+        && (m_scene->mouseGrabberItem() == m_held || SameHomes(homes, m_homes));
+    m_handles = handles;
+    m_homes = homes;
+    m_scale = scale;
+    m_begins = kept && std::exchange(m_beginning, false);
+    if (!kept) {
+        m_held = nullptr;
+        m_start.clear();
+    }
+    return kept;
 }
 
-KWSide CKWHandleHold::SideOf(
-    const CKWQTVSliderItem* handle, const CKWQTVSliderItem* other, KWSide level) const
+double CKWHandleHold::Across(const CKWQTVSliderItem* handle, double home, double rest) const
 {
-    const KWScenePoint mine = StartOf(handle);
-    const KWScenePoint theirs = StartOf(other);
-    const double apart = handle->IsVertical() ? mine.x - theirs.x : mine.y - theirs.y;
+    const Start* start = StartOf(handle);
+    return start != nullptr ? home + start->fromHome : rest;
+}
+
+KWSide CKWHandleHold::Side(const CKWQTVSliderItem* handle, const CKWQTVSliderItem* other, KWSide rest) const
+{
+    const Start* mine = StartOf(handle);
+    const Start* theirs = StartOf(other);
+    if (mine == nullptr || theirs == nullptr) {
+        return rest;
+    }
+    const QPointF apart = mine->centre - theirs->centre;
+    const double across = handle->IsVertical() ? apart.x() : apart.y();
     // Half a unit is what one pixel's rounding may part two places drawn at
     // the same value.
-    if (std::abs(apart) < 0.5) {
-        return level;
+    if (std::abs(across) < 0.5) {
+        return rest;
     }
-    return apart > 0.0 ? KWSide::Higher : KWSide::Lower;
+    return across > 0.0 ? KWSide::Higher : KWSide::Lower;
+}
+
+KWPastRange CKWHandleHold::PastRange() const
+{
+    return m_held != nullptr ? KWPastRange::StepsBack : KWPastRange::HoldsAtTheEnd;
 }
 
 void CKWHandleHold::NoteLabel(const QGraphicsItem* label, const CKWQTVSliderItem* handle)
@@ -75,22 +114,20 @@ QPointF CKWHandleHold::LabelHome(
 {
     const auto noted = std::find_if(m_labels.begin(), m_labels.end(),
         [label](const std::pair<const QGraphicsItem*, QPointF>& l) { return l.first == label; });
-    return Held() != nullptr && noted != m_labels.end() ? handleHome + noted->second : home;
+    return m_held != nullptr && noted != m_labels.end() ? handleHome + noted->second : home;
 }
 
 bool CKWHandleHold::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_scene && event->type() == QEvent::GraphicsSceneMouseRelease && m_held != nullptr) {
-        m_held = nullptr;
-        m_start.clear();
-        m_released();
+    if (watched == m_scene && event->type() == QEvent::GraphicsSceneMousePress) {
+        m_pressed = true;
     }
     return QObject::eventFilter(watched, event);
 }
 
-KWScenePoint CKWHandleHold::StartOf(const CKWQTVSliderItem* handle) const
+const CKWHandleHold::Start* CKWHandleHold::StartOf(const CKWQTVSliderItem* handle) const
 {
-    const auto found = std::find_if(m_start.begin(), m_start.end(),
-        [handle](const std::pair<const CKWQTVSliderItem*, KWScenePoint>& s) { return s.first == handle; });
-    return found != m_start.end() ? found->second : KWScenePoint {};
+    const auto start = std::find_if(
+        m_start.begin(), m_start.end(), [handle](const Start& s) { return s.handle == handle; });
+    return start != m_start.end() ? &*start : nullptr;
 }

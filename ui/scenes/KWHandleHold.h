@@ -1,17 +1,21 @@
 #pragma once
-// The handle the pointer drags, from its first drag step until the pointer
-// lets go. While it is held it keeps its place across its travel, under the
-// pointer, and every other handle keeps to the side of it, and of the others,
-// that it stood on when the drag began: what the values alone would choose
-// may lie on the other side, and a handle must not leap there in mid-drag.
-// GUI thread only.
+// What a drag of a handle keeps: the handle the pointer drags, from its first
+// drag step, and the drawing the drag began from. In a drag each handle
+// starts from where it stood then, from its home across its travel, and
+// keeps to the side of each other handle that it stood on then: the held one
+// stays put across its travel, under the pointer, and the others make room
+// for it from where they were, so that nothing leaps. Letting go changes
+// nothing: the drawing stays as the drag left it, through any redraw, until
+// a value set from outside moves a handle's home, and only then is it
+// arranged from the values alone again. So a press, a release and a redraw
+// of the same values move nothing. GUI thread only.
 
 #include "ui/scenes/KWHandleClearance.h"
 
 #include <QObject>
 #include <QPointF>
 
-#include <functional>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -21,42 +25,92 @@ class QGraphicsScene;
 
 class CKWHandleHold : public QObject {
 public:
-    // Watches the scene for the pointer letting go, and then calls `released`
-    // once nothing is held any more.
-    CKWHandleHold(QGraphicsScene* scene, std::function<void()> released);
+    // Watches the scene for presses: the first drag step after one begins a
+    // drag.
+    explicit CKWHandleHold(QGraphicsScene* scene);
 
-    // A drag step of one of `handles`, the one the scene gives the mouse to:
-    // the first of a drag notes where each of them stands (centres in units
-    // of `scale`). Nothing where the pointer holds none of them.
-    void Step(const std::vector<const CKWQTVSliderItem*>& handles, double scale);
-    // The handle held now; null when none is, or when the scene no longer
-    // gives it the mouse (a drag that ended without a release reaching us).
-    const CKWQTVSliderItem* Held() const;
-    // The held handle's centre across its travel as the drag found it.
-    double HeldAcross() const;
-    // Where the handle's centre stood when the drag began.
-    KWScenePoint StartOf(const CKWQTVSliderItem* handle) const;
-    // The side of `other` that `handle` stood on across its own travel when
-    // the drag began; `level` where the two stood level.
-    KWSide SideOf(const CKWQTVSliderItem* handle, const CKWQTVSliderItem* other, KWSide level) const;
+    // A drag step of the handle the scene gives the mouse to: the first of a
+    // drag begins it from the drawing as it stands. Nothing where the pointer
+    // holds none of the view's handles.
+    void Step();
+    // Forgets the drag, so that the arrangement about to be made follows the
+    // values alone, and begins it again from that drawing at the next step:
+    // for a change of the drawing's sides that no drag keeps to.
+    void Restart();
+    // Whether the arrangement about to be made keeps what a drag left: while
+    // a handle is held, and after as long as the handles' homes (the offsets
+    // their values give them, `homes`) are those it left. A drag not kept is
+    // forgotten. `handles` are the view's, in the order in which they make
+    // room at rest, each for those before it; `scale` is scene pixels per
+    // unit.
+    bool Keeps(const std::vector<const CKWQTVSliderItem*>& handles, const std::vector<QPointF>& homes,
+        double scale);
+    // Whether the arrangement about to be made is a drag's first, which
+    // begins from the drawing as it stands.
+    bool Begins() const { return m_begins; }
+    // The handle a kept drag holds or held; null where the values alone
+    // arrange the drawing.
+    const CKWQTVSliderItem* Held() const { return m_held; }
+    // `items`, each of one handle (`handleOf` gives it), in the order in which
+    // they make room, each for those before it: the one a kept drag holds
+    // first, the others as given.
+    template <class Item, class HandleOf>
+    std::vector<Item> InOrder(std::vector<Item> items, HandleOf handleOf) const
+    {
+        std::stable_partition(items.begin(), items.end(),
+            [&](const Item& item) { return m_held != nullptr && handleOf(item) == m_held; });
+        return items;
+    }
+    // Where a handle's centre starts across its travel, its home (where its
+    // value puts it) being at `home` (units): in a kept drag as far from its
+    // home as it stood when the drag began; else at `rest`, home unless
+    // given.
+    double Across(const CKWQTVSliderItem* handle, double home, double rest) const;
+    double Across(const CKWQTVSliderItem* handle, double home) const { return Across(handle, home, home); }
+    // The side of `other` that `handle` keeps to across its own travel: in a
+    // kept drag the one it stood on when the drag began, `rest` where the two
+    // stood level; else `rest`.
+    KWSide Side(const CKWQTVSliderItem* handle, const CKWQTVSliderItem* other, KWSide rest) const;
+    // What a handle does about another that reaches past the end of its
+    // range: in a kept drag it lets the other pass over it, moving on as it
+    // does; at rest it holds there.
+    KWPastRange PastRange() const;
 
     // Notes where `label` stands from its handle, as drawn.
     void NoteLabel(const QGraphicsItem* label, const CKWQTVSliderItem* handle);
     // Where a label whose home is `home` starts from, its handle's home being
-    // `handleHome`: while a handle is held, from where it stood beside its
-    // handle in the drawing before, so that it moves only as far as the drag
-    // makes it; else from home.
+    // `handleHome`: in a kept drag from where it stood beside its handle in
+    // the drawing before, so that it moves only as far as the drag makes it;
+    // else from home.
     QPointF LabelHome(const QGraphicsItem* label, const QPointF& home, const QPointF& handleHome) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Where the handle stood when the drag began: its centre (units), and
+    // how far that stood from its home across its travel.
+    struct Start {
+        const CKWQTVSliderItem* handle = nullptr;
+        QPointF centre;
+        double fromHome = 0.0;
+    };
+    const Start* StartOf(const CKWQTVSliderItem* handle) const;
+
     QGraphicsScene* m_scene;
-    std::function<void()> m_released;
     const CKWQTVSliderItem* m_held = nullptr;
-    // Where each handle's centre stood when the drag began.
-    std::vector<std::pair<const CKWQTVSliderItem*, KWScenePoint>> m_start;
+    // A press came, and no drag step since.
+    bool m_pressed = false;
+    // A drag began, and no arrangement since; the arrangement being made is
+    // its first.
+    bool m_beginning = false;
+    bool m_begins = false;
+    // The view's handles and their homes in the last arrangement, and the
+    // scale it was drawn at.
+    std::vector<const CKWQTVSliderItem*> m_handles;
+    std::vector<QPointF> m_homes;
+    double m_scale = 1.0;
+    std::vector<Start> m_start;
     // Where each label stood from its handle's offset, as last drawn.
     std::vector<std::pair<const QGraphicsItem*, QPointF>> m_labels;
 };

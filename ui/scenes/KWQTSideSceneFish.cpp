@@ -22,9 +22,12 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <new>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -84,7 +87,7 @@ CKWQTSideSceneFish::CKWQTSideSceneFish(IKWSideSceneFishEvent* listener)
     , m_ceilingPicture(new QGraphicsPixmapItem())
     , m_wallPicture(new QGraphicsPixmapItem())
     , m_personPicture(new QGraphicsPixmapItem())
-    , m_hold(new CKWHandleHold(m_scene, [this] { Arrange(); }))
+    , m_hold(new CKWHandleHold(m_scene))
 {
     m_scene->setBackgroundBrush(QBrush(QColor(255, 255, 255, 255)));
 
@@ -196,7 +199,7 @@ void CKWQTSideSceneFish::SetRectTimes(double times)
 
 void CKWQTSideSceneFish::OnSliderPos(int sliderId, double pos)
 {
-    m_hold->Step({ m_cameraHandle, m_distanceHandle, m_objectHandle }, m_values.rectTimes);
+    m_hold->Step();
     switch (sliderId) {
     case CameraHandleId:
         DragCamera(pos);
@@ -298,6 +301,11 @@ void CKWQTSideSceneFish::DragDistance(double x)
         return;
     }
     m_values.objectDistance = distance;
+    if (rightSide != m_values.rightSide) {
+        // The person crossed under the camera, or the height label went to
+        // the person's other side: the sides the drag found are gone.
+        m_hold->Restart();
+    }
     m_values.rightSide = rightSide;
     Redraw();
     if (m_pListener != nullptr) {
@@ -321,7 +329,7 @@ void CKWQTSideSceneFish::DragObjectHeight(double y)
     const double objectPx = m_layout.originY - y;
     m_layout.person = KWFishPersonAt(m_values, m_layout, objectPx);
     PlacePerson(m_layout.person);
-    m_layout.objectHandle = { m_layout.objectX - 13.0 * t, y - 13.0 * t };
+    m_layout.objectHandle = KWFishObjectHandle(m_values, m_layout, objectPx);
     m_layout.cameraRange = KWFishCameraRange(m_values, m_layout, objectPx);
     m_cameraHandle->SetMoveRange(m_layout.cameraRange.min, m_layout.cameraRange.max);
     m_layout.heightLabel = { KWFishHeightLabelX(m_values, m_layout.objectX), y - 13.0 * t };
@@ -350,17 +358,38 @@ constexpr double kSameRow = 12.0;
 constexpr double kRowFade = 4.0;
 constexpr double kCameraLabelRoom = 13.0;
 constexpr double kPersonLabelRoom = 22.0;
+// Centre to centre, two handles side by side in a row with the person's
+// label's room between them; rounded to whole pixels they may stand a pixel
+// nearer or farther.
+constexpr double kSideBySide = 2.0 * KW_HANDLE_HALF + kPersonLabelRoom;
+constexpr double kPixelRounding = 1.0;
 // Between a label and the handle under it.
 constexpr double kAboveHandle = 2.0;
 // A place nearer its own handle by only half the margin counts as so many
 // units farther.
 constexpr double kLesserLeadCost = 10.0;
+// The camera's handle stands by its camera: its picture within two handles'
+// widths of the camera's pixels, whatever the rounding to whole pixels.
+constexpr double kNearCamera = 2.0 * (2.0 * KW_HANDLE_HALF) - kPixelRounding;
+// A handle beside the camera may reach this far over its pixels, onto the
+// rim of its round.
+constexpr double kOverCameraRim = 5.0;
 
 struct Placed {
     CKWQTVSliderItem* handle;
     KWScenePoint home; // the offset its value gives it, scene pixels
     KWScenePoint centre; // units
 };
+
+KWSide Opposite(KWSide side)
+{
+    return side == KWSide::Higher ? KWSide::Lower : KWSide::Higher;
+}
+
+KWSceneRange Within(const KWSceneRange& a, const KWSceneRange& b)
+{
+    return { std::max(a.min, b.min), std::min(a.max, b.max) };
+}
 
 // The handle at `other` seen as something `placing`, of the object handle
 // `person`, keeps clear of to `side` of it.
@@ -375,82 +404,138 @@ KWKeepOff KeepOffHandle(
     return KWHandleKeepOff(c, room, side);
 }
 
-// Where a handle's centre may stand across within two handles' widths of the
-// camera's pixels (the whole of `sideways` without a camera).
-KWSceneRange NearCamera(const KWSceneBox& camera, const KWSceneRange& sideways)
+// What the camera's handle places itself among: the handles placed before
+// it, the camera's pixels, the person's side of the camera and the short
+// person's label it keeps off (empty where there is none).
+struct CameraRoom {
+    const CKWHandleHold& hold;
+    const Placed& handle;
+    const std::vector<Placed>& before;
+    KWSceneBox camera;
+    KWSceneRange sideways;
+    const CKWQTVSliderItem* person;
+    KWSide personSide;
+    KWSceneBox personLabel;
+    KWPastRange pastRange;
+};
+
+// The camera's handle beside the camera: where it stands across, how far it
+// reaches under another handle there, and how far its room squeezes it from
+// where it would keep clear.
+struct CameraChoice {
+    double across = 0.0;
+    double under = 0.0;
+    double squeeze = 0.0;
+};
+
+// The camera's handle from `nominal` on the camera's `cameraSide`, within two
+// handles' widths of it and off its pixels but for their rim, keeping to the
+// side `sideOf` gives it of each handle placed before it.
+template <class SideOf>
+CameraChoice CameraBeside(KWSide cameraSide, double nominal, SideOf sideOf, const CameraRoom& r)
 {
-    if (camera.IsEmpty()) {
-        return sideways;
+    const KWSceneBox& camera = r.camera;
+    KWSceneRange range = r.sideways;
+    if (!camera.IsEmpty()) {
+        const double reach = kNearCamera + KW_HANDLE_HALF;
+        const double rim = KW_HANDLE_HALF - kOverCameraRim;
+        range = Within(r.sideways,
+            cameraSide == KWSide::Higher ? KWSceneRange { camera.right + rim, camera.right + reach }
+                                         : KWSceneRange { camera.left - reach, camera.left - rim });
     }
-    const double reach = 4.0 * KW_HANDLE_HALF + KW_HANDLE_HALF - 1.0;
-    return { std::max(sideways.min, camera.left - reach), std::min(sideways.max, camera.right + reach) };
+    std::vector<KWKeepOff> off;
+    for (const Placed& other : r.before) {
+        off.push_back(KeepOffHandle(r.handle, other, sideOf(other), r.person));
+    }
+    // The short person's label stands beside the person's handle: it keeps
+    // to the same side of both.
+    const auto person = std::find_if(
+        r.before.begin(), r.before.end(), [&r](const Placed& other) { return other.handle == r.person; });
+    if (!r.personLabel.IsEmpty() && person != r.before.end()) {
+        off.push_back({ r.personLabel, KW_HANDLE_HALF, sideOf(*person) });
+    }
+    const KWScenePoint centre { nominal, r.handle.centre.y };
+    CameraChoice c { KWAcrossClearOf(centre, true, off, range, r.pastRange) };
+    constexpr double kAnywhere = std::numeric_limits<double>::infinity();
+    c.squeeze = std::abs(c.across - KWAcrossClearOf(centre, true, off, { -kAnywhere, kAnywhere }));
+    for (const Placed& other : r.before) {
+        // How far their round pictures overlap.
+        const double apart = std::hypot(c.across - other.centre.x, r.handle.centre.y - other.centre.y);
+        c.under = std::max(c.under, 2.0 * KW_HANDLE_HALF - apart);
+    }
+    return c;
 }
 
-// Where the camera's handle, none being held, stands across: beside the
-// camera, clear of the handles placed before it. Of its places, the first
-// that is clear without being squeezed into its room: past the person's
-// handle, away from the camera; between the two; on the camera's far side.
-// Failing that, the one least under another handle, then least squeezed.
-double CameraHandleAtRest(const Placed& p, const std::vector<Placed>& before, const KWSceneBox& camera,
-    const KWSceneRange& sideways, const CKWQTVSliderItem* person, const KWSceneBox& personLabel)
+// Where the camera's handle may stand, none being held: on the person's
+// side of the camera past the person's handle or short of it, or on the
+// camera's other side.
+enum class CameraPlace { Beyond, Between, Across };
+
+// The camera's handle at a place. On the camera's side away from its home,
+// which is right of the camera, it stands mirrored about the camera, where
+// the view has room for it and its label: none where it has not (a wall has
+// none behind it).
+std::optional<CameraChoice> CameraAt(CameraPlace place, const CameraRoom& r)
 {
-    struct Choice {
-        double across = 0.0;
-        double under = 0.0;
-        double squeeze = 0.0;
-    };
-    const auto tryAt = [&](double nominal, KWSide side, const KWSceneRange& range) {
-        std::vector<KWKeepOff> off;
-        for (const Placed& other : before) {
-            off.push_back(KeepOffHandle(p, other, side, person));
+    const KWSide cameraSide = place == CameraPlace::Across ? Opposite(r.personSide) : r.personSide;
+    const KWSide side = place == CameraPlace::Beyond ? r.personSide : Opposite(r.personSide);
+    double nominal = r.handle.centre.x;
+    if (cameraSide == KWSide::Lower) {
+        nominal = r.camera.left + r.camera.right - nominal;
+        if (r.camera.IsEmpty() || nominal - 2.0 * KW_HANDLE_STEP - kPersonLabelRoom < r.sideways.min) {
+            return std::nullopt;
         }
-        if (!personLabel.IsEmpty()) {
-            off.push_back({ personLabel, KW_HANDLE_HALF, side });
-        }
-        const KWScenePoint centre { nominal, p.centre.y };
-        Choice c { KWAcrossClearOf(centre, true, off, range) };
-        c.squeeze = std::abs(c.across - KWAcrossClearOf(centre, true, off, { -1e9, 1e9 }));
-        for (const Placed& other : before) {
-            // How far it reaches into the other as it keeps off it.
-            const double dx = std::max(0.0, std::abs(c.across - other.centre.x) - KW_HANDLE_HALF);
-            const double dy = std::max(0.0, std::abs(p.centre.y - other.centre.y) - KW_HANDLE_HALF);
-            c.under = std::max(c.under, KW_HANDLE_HALF - std::hypot(dx, dy));
-        }
-        return c;
-    };
-    const KWSceneRange near = NearCamera(camera, sideways);
-    // Off the camera's pixels but for a rim.
-    const double rim = KW_HANDLE_HALF - 5.0;
-    const KWSceneRange right { std::max(near.min, camera.right + rim), near.max };
-    const KWSceneRange left { near.min, std::min(near.max, camera.left - rim) };
-    // On the far side, its place mirrored about the camera, where the view
-    // has room for it and its label (a wall has none behind it).
-    const double mirrored = camera.left + camera.right - p.centre.x;
-    const bool farSide = mirrored - 2.0 * KW_HANDLE_STEP - kPersonLabelRoom >= sideways.min;
-    const Choice away = tryAt(p.centre.x, KWSide::Higher, right);
-    const Choice toward = tryAt(p.centre.x, KWSide::Lower, right);
-    const Choice far = farSide ? tryAt(mirrored, KWSide::Lower, left) : Choice { 0.0, 1e9, 1e9 };
-    // A person whose head stands in the camera's row has the camera's near
-    // side to itself where the far side is free.
-    const bool headInRow = std::any_of(before.begin(), before.end(), [&](const Placed& other) {
-        return other.handle == person && std::abs(other.centre.y - p.centre.y) < kSameRow;
+    }
+    return CameraBeside(cameraSide, nominal, [side](const Placed&) { return side; }, r);
+}
+
+// Where the camera's handle stands across, none being held: of its places,
+// the first clear of every handle and not squeezed into its room; failing
+// that, the one least under another handle, then least squeezed. Its home's
+// side of the camera comes first, past the person's handle and then short of
+// it where the person stands on that side; the camera's other side first
+// where the person stands there, or where the person's head stands in the
+// camera's row and leaves it the camera's other side.
+double CameraAtRest(const CameraRoom& r)
+{
+    const bool headInRow = std::any_of(r.before.begin(), r.before.end(), [&r](const Placed& other) {
+        return other.handle == r.person && std::abs(other.centre.y - r.handle.centre.y) < kSameRow;
     });
-    const Choice inRow[] = { far, away, toward };
-    const Choice apart[] = { away, toward, far };
-    const Choice(&choices)[3] = headInRow ? inRow : apart;
+    using Place = CameraPlace;
+    const bool acrossFirst = headInRow || r.personSide == KWSide::Lower;
+    const std::array<Place, 3> order = acrossFirst ? std::array { Place::Across, Place::Beyond, Place::Between }
+                                                   : std::array { Place::Beyond, Place::Between, Place::Across };
     // Less than this reads as clear: the distances are worked out in floating
     // point from the same keep-offs.
     constexpr double kClear = 0.01;
-    const Choice* best = &choices[0];
-    for (const Choice& c : choices) {
-        if (c.under < kClear && c.squeeze < kClear) {
-            return c.across;
+    std::optional<CameraChoice> best;
+    for (const Place place : order) {
+        const std::optional<CameraChoice> c = CameraAt(place, r);
+        if (!c) {
+            continue;
         }
-        if (c.under < best->under || (c.under == best->under && c.squeeze < best->squeeze)) {
-            best = &c;
+        if (c->under < kClear && c->squeeze < kClear) {
+            return c->across;
+        }
+        if (!best || c->under < best->under || (c->under == best->under && c->squeeze < best->squeeze)) {
+            best = c;
         }
     }
-    return best->across;
+    return best ? best->across : r.handle.centre.x;
+}
+
+// Where the camera's handle stands across in a kept drag: from where the
+// drag found it, on the camera's side and on the side of each other handle
+// it stood on then.
+double CameraInDrag(const CameraRoom& r)
+{
+    const CKWQTVSliderItem* handle = r.handle.handle;
+    const double nominal = r.hold.Across(handle, r.handle.centre.x);
+    const KWSide cameraSide
+        = r.camera.IsEmpty() || nominal >= (r.camera.left + r.camera.right) / 2.0 ? KWSide::Higher : KWSide::Lower;
+    return CameraBeside(cameraSide, nominal,
+        [&r, handle](const Placed& other) { return r.hold.Side(handle, other.handle, r.personSide); }, r)
+        .across;
 }
 
 // Where the camera shows, whole: the rivals of the room, which are the
@@ -477,17 +562,24 @@ KWSceneBox ShortPersonsLabel(const std::vector<Placed>& before, const CKWQTVSlid
         return {};
     }
     const KWScenePoint& c = placed->centre;
-    const double near = KW_HANDLE_HALF + 2.0;
+    const double near = KW_HANDLE_OFF_PICTURE;
     return side == KWSide::Higher
         ? KWSceneBox { c.x + near, c.y - ink.height(), c.x + near + ink.width(), c.y }
         : KWSceneBox { c.x - near - ink.width(), c.y - ink.height(), c.x - near, c.y };
 }
 
+// What a label's text covers at scale 1 (CKWQTSceneLabel::UnitInkRect);
+// nothing for another item.
+QRectF UnitInk(const QGraphicsItem* label, double scale)
+{
+    const auto* sceneLabel = dynamic_cast<const CKWQTSceneLabel*>(label);
+    return sceneLabel != nullptr ? sceneLabel->UnitInkRect(scale) : QRectF();
+}
+
 // Where a label stands centred above the handle whose offset is `handle`.
 QPointF AboveHandle(const QGraphicsItem* label, const KWScenePoint& handle, double scale)
 {
-    const auto* sceneLabel = dynamic_cast<const CKWQTSceneLabel*>(label);
-    const QRectF ink = sceneLabel != nullptr ? sceneLabel->UnitInkRect(scale) : QRectF();
+    const QRectF ink = UnitInk(label, scale);
     return { handle.x + (KW_HANDLE_HALF - ink.center().x()) * scale,
         handle.y - (kAboveHandle + ink.bottom()) * scale };
 }
@@ -529,7 +621,7 @@ void CKWQTSideSceneFish::Arrange()
     const QPointF camera = m_cameraHandle->sceneBoundingRect().center() / k;
     const QPointF person = m_objectHandle->sceneBoundingRect().center() / k;
     if (std::abs(camera.y() - person.y()) < kSameRow
-        && std::abs(camera.x() - person.x()) < 2.0 * KW_HANDLE_HALF + kPersonLabelRoom + 1.0) {
+        && std::abs(camera.x() - person.x()) < kSideBySide + kPixelRounding) {
         if (camera.x() < person.x()) {
             cameraHome = AboveHandle(m_cameraLabel, l.cameraHandle, k);
         } else {
@@ -568,7 +660,7 @@ KWScenePoint CKWQTSideSceneFish::CameraLabelHome(const KWLabelRoom& room) const
     if (camera.IsEmpty() || handle.x() >= camera.left) {
         return l.cameraLabel;
     }
-    const QRectF ink = dynamic_cast<const CKWQTSceneLabel*>(m_cameraLabel)->UnitInkRect(k);
+    const QRectF ink = UnitInk(m_cameraLabel, k);
     // Mirrored about the handle as it would stand where its value puts it.
     const double centre = l.cameraHandle.x / k + KW_HANDLE_HALF;
     const KWScenePoint far { (2.0 * centre - ink.right() - (l.cameraLabel.x / k + ink.left() - centre)) * k,
@@ -585,14 +677,15 @@ KWScenePoint CKWQTSideSceneFish::CameraLabelHome(const KWLabelRoom& room) const
 
 QRectF CKWQTSideSceneFish::HeightLabelInk(const KWLabelRoom& room) const
 {
-    return dynamic_cast<const CKWQTSceneLabel*>(m_heightLabel)->UnitInkRect(room.scale);
+    return UnitInk(m_heightLabel, room.scale);
 }
 
 KWScenePoint CKWQTSideSceneFish::HeightLabelHome(const KWLabelRoom& room) const
 {
     // On a ceiling mount the drawing puts the label between the person and
-    // the camera's pole; it stands on the person's far side instead where it
-    // fits there, clear of the pole and of the camera's handle.
+    // the camera's pole; it starts from the person's far side instead where
+    // it fits inside the view there, and the label search keeps it clear of
+    // the pole and of the camera's handle wherever it starts.
     const KWFishSideLayout& l = m_layout;
     if (!m_values.ceiling) {
         return l.heightLabel;
@@ -608,80 +701,76 @@ void CKWQTSideSceneFish::ArrangeHandles(KWLabelRoom& room)
 {
     const double k = room.scale;
     const KWSceneBox& b = room.bounds;
-    const KWSceneBox camera = CameraExtent(room);
     const auto at = [k](CKWQTVSliderItem* handle, const KWScenePoint& home) {
         return Placed { handle, home, { home.x / k + KW_HANDLE_HALF, home.y / k + KW_HANDLE_HALF } };
     };
-    // Who yields, when none is held: the camera's handle to the person's,
-    // and the person's height handle to the one on the floor, each sideways.
-    std::vector<Placed> order = { at(m_distanceHandle, m_layout.distanceHandle),
+    // Who yields at rest: the camera's handle to the person's, and the
+    // person's height handle to the one on the floor, each sideways.
+    const std::vector<Placed> rest = { at(m_distanceHandle, m_layout.distanceHandle),
         at(m_objectHandle, m_layout.objectHandle), at(m_cameraHandle, m_layout.cameraHandle) };
+    const bool kept = m_hold->Keeps({ m_distanceHandle, m_objectHandle, m_cameraHandle },
+        { KWToQPointF(m_layout.distanceHandle), KWToQPointF(m_layout.objectHandle),
+            KWToQPointF(m_layout.cameraHandle) },
+        k);
+    room.steady = kept;
+    std::vector<Placed> order = m_hold->InOrder(rest, [](const Placed& p) { return p.handle; });
     const CKWQTVSliderItem* held = m_hold->Held();
-    const auto heldOne
-        = std::find_if(order.begin(), order.end(), [held](const Placed& p) { return p.handle == held; });
-    if (heldOne != order.end()) {
-        // The held one goes first and keeps its place across its travel; the
-        // others make room for it.
-        std::rotate(order.begin(), heldOne, heldOne + 1);
-        (held->IsVertical() ? order.front().centre.x : order.front().centre.y) = m_hold->HeldAcross();
+    if (held != nullptr) {
+        // Where the drag found it across its travel; the others make room.
+        Placed& h = order.front();
+        double& across = held->IsVertical() ? h.centre.x : h.centre.y;
+        across = m_hold->Across(held, across);
     }
     // The person's height handle steps away from the camera, to the person's
     // side of it.
     const KWSide personSide = m_values.ceiling && !m_values.rightSide ? KWSide::Lower : KWSide::Higher;
     const KWSceneRange sideways { b.left + KW_HANDLE_HALF, b.right - KW_HANDLE_HALF };
-    const auto within = [](const KWSceneRange& a, const KWSceneRange& b) {
-        return KWSceneRange { std::max(a.min, b.min), std::min(a.max, b.max) };
-    };
-    // In a drag a handle that meets the end of its range lets the other pass
-    // over it rather than leap back once it has passed.
-    const KWPastRange pastRange = held != nullptr ? KWPastRange::StepsBack : KWPastRange::HoldsAtTheEnd;
-    for (size_t i = heldOne != order.end() ? 1 : 0; i < order.size(); ++i) {
+    const KWPastRange pastRange = m_hold->PastRange();
+    for (size_t i = held != nullptr ? 1 : 0; i < order.size(); ++i) {
         Placed& p = order[i];
-        // The handles before it, each on the side the drag found it, or else
-        // on `restSide`; and how far into them it would stand at `across`.
-        const auto keepOff = [&](KWSide restSide) {
+        // The handles before it, each on the side the hold gives it, `rest`
+        // where it keeps no drag.
+        const auto keepOff = [&](KWSide rest) {
             std::vector<KWKeepOff> off;
             for (size_t j = 0; j < i; ++j) {
-                const KWSide side
-                    = held != nullptr ? m_hold->SideOf(p.handle, order[j].handle, restSide) : restSide;
-                off.push_back(KeepOffHandle(p, order[j], side, m_objectHandle));
+                off.push_back(
+                    KeepOffHandle(p, order[j], m_hold->Side(p.handle, order[j].handle, rest), m_objectHandle));
             }
             return off;
         };
         if (p.handle == m_distanceHandle) {
-            // It marks a place on the floor: it rises at most its own height.
-            p.centre.y = KWAcrossClearOf(p.centre, false, keepOff(KWSide::Higher),
-                { p.centre.y - 2.0 * KW_HANDLE_HALF,
-                    std::min(p.centre.y + KW_HANDLE_STEP, b.bottom - KW_HANDLE_HALF) },
-                pastRange);
-        } else if (p.handle == m_objectHandle) {
+            // It marks the person's place on the floor and stays there: the
+            // person's height handle stands clear of its centre whatever the
+            // person's height, and the camera's as low as it goes, and below
+            // the floor there is no room for it and its label.
+            continue;
+        }
+        if (p.handle == m_objectHandle) {
             std::vector<KWKeepOff> offCamera;
             for (const KWPlacedHandle& part : room.rivals) {
                 offCamera.push_back({ part.box, KW_HANDLE_OFF_PICTURE, personSide });
             }
-            p.centre.x = KWAcrossClearOf(p.centre, true, offCamera, sideways);
+            const double free = KWAcrossClearOf(p.centre, true, offCamera, sideways);
+            p.centre.x = m_hold->Across(p.handle, p.centre.x, free);
+            // A drag that found it over the camera, where it made room for
+            // another handle, leaves it there.
+            if (m_hold->Begins()) {
+                m_personOffCamera = KWAcrossClearOf(p.centre, true, offCamera, sideways) == p.centre.x;
+            }
+            if (!kept || m_personOffCamera) {
+                p.centre.x = KWAcrossClearOf(p.centre, true, offCamera, sideways);
+            }
             // It makes room for the handles before it, by little more than a
             // handle's width: one that passes it then passes over it rather
             // than carrying it along.
-            const double reach = KW_HANDLE_STEP + kPersonLabelRoom;
             p.centre.x = KWAcrossClearOf(p.centre, true, keepOff(personSide),
-                within({ p.centre.x - reach, p.centre.x + reach }, sideways), pastRange);
+                KWStepRange(true, free, b, KW_HANDLE_STEP + kPersonLabelRoom), pastRange);
         } else {
             const std::vector<Placed> before(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(i));
-            if (held != nullptr) {
-                // Where the drag found it, on the sides it found it.
-                const double start = m_hold->StartOf(p.handle).x;
-                p.centre.x = KWAcrossClearOf(p.centre, true, keepOff(KWSide::Higher),
-                    within(within({ start - KW_HANDLE_STEP - kPersonLabelRoom,
-                                      start + KW_HANDLE_STEP + kPersonLabelRoom },
-                               sideways),
-                        NearCamera(camera, sideways)),
-                    pastRange);
-            } else {
-                p.centre.x = CameraHandleAtRest(p, before, camera, sideways, m_objectHandle,
-                    ShortPersonsLabel(
-                        before, m_objectHandle, personSide, HeightLabelInk(room), m_layout.originY / k));
-            }
+            const CameraRoom camera { *m_hold, p, before, CameraExtent(room), sideways, m_objectHandle, personSide,
+                ShortPersonsLabel(before, m_objectHandle, personSide, HeightLabelInk(room), m_layout.originY / k),
+                pastRange };
+            p.centre.x = kept ? CameraInDrag(camera) : CameraAtRest(camera);
         }
     }
     for (const Placed& p : order) {

@@ -3,6 +3,11 @@
 // wall, the floor and a standing person, with the camera height, person
 // height and distance as labels and as three draggable handles. Drags are
 // reported to the listener; values set from outside are not.
+//
+// Values set from outside give the drawing those values alone give, whatever
+// was drawn before. A drag draws each step from the drawing before it, and
+// the drawing stays as the drag left it, through the release and any redraw,
+// until a value set from outside moves a handle (CKWHandleHold).
 
 #include "ui/api/KWSideSceneFish.h"
 #include "ui/scenes/KWSideSceneFishGeometry.h"
@@ -88,11 +93,11 @@ private:
     // above the floor and its distance under it.
     void Arrange();
     // Each handle where its value puts it, stepped aside across its travel
-    // from those before it by a clamp that follows the values: the one held
-    // by the pointer first, where the drag found it, then the one on the
-    // floor, the person's height (off the camera, to the person's side), the
-    // camera's (within two handles' widths of its camera). While a handle is
-    // held each keeps to the sides the drag found it on.
+    // from those before it by a clamp that follows the values: the one a
+    // drag holds first, where the drag found it, then the one on the floor,
+    // the person's height (off the camera, to the person's side), the
+    // camera's (beside its camera). In a drag each starts from where the drag
+    // found it and keeps to the sides it found it on.
     void ArrangeHandles(KWLabelRoom& room);
     // The ink of the person's height label at scale 1, from where it stands.
     QRectF HeightLabelInk(const KWLabelRoom& room) const;
@@ -117,6 +122,9 @@ private:
     QGraphicsPixmapItem* m_personPicture;
     // Owned by the scene.
     CKWHandleHold* m_hold;
+    // The person's handle stood clear of the camera's pixels when the drag
+    // the hold keeps began.
+    bool m_personOffCamera = true;
     // What shows of the camera pictures, in their own pixels.
     std::vector<QRectF> m_ceilingShown;
     std::vector<QRectF> m_wallShown;

@@ -189,7 +189,7 @@ CKWQTVerticalSceneC::CKWQTVerticalSceneC(IKWVerticalSceneCEvent* listener)
     m_scene->addItem(m_fieldOfView);
 
     m_targetHeightLabel = makeLabel(QString());
-    m_hold = new CKWHandleHold(m_scene, [this] { ArrangeAfterUse(); });
+    m_hold = new CKWHandleHold(m_scene);
 }
 
 // The view, the scene with every item and the axis boxes are children of the
@@ -425,8 +425,7 @@ void CKWQTVerticalSceneC::OnSliderPos(int sliderId, double pos)
     if (!IsLaidOut()) {
         return;
     }
-    m_hold->Step(
-        { m_heightHandle, m_targetDistanceHandle, m_blindHandle, m_targetHeightHandle }, m_model.scale);
+    m_hold->Step();
     switch (sliderId) {
     case HeightHandleId:
         OnHeightSlider(pos);
@@ -747,7 +746,14 @@ void CKWQTVerticalSceneC::ArrangeAroundDrawing(const SideViewLayout& l)
         { m_blindHandle, l.blindHandleOffset },
         { m_targetHeightHandle, l.target.handleOffset },
     };
-    if (m_hold->Held() != nullptr) {
+    std::vector<const CKWQTVSliderItem*> rest;
+    std::vector<QPointF> homes;
+    for (const auto& [handle, offset] : handles) {
+        rest.push_back(handle);
+        homes.push_back(KWToQPointF(offset));
+    }
+    room.steady = m_hold->Keeps(rest, homes, room.scale);
+    if (room.steady) {
         ArrangeAroundHeld(handles, room);
     } else {
         for (const auto& [handle, offset] : handles) {
@@ -814,36 +820,29 @@ void CKWQTVerticalSceneC::ArrangeAroundHeld(
     const std::pair<CKWQTVSliderItem*, SideViewPoint> (&handles)[4], KWLabelRoom& room)
 {
     const double k = room.scale;
-    const KWSceneBox& b = room.bounds;
     const CKWQTVSliderItem* held = m_hold->Held();
-    std::vector<std::pair<CKWQTVSliderItem*, SideViewPoint>> order(std::begin(handles), std::end(handles));
-    const auto heldOne = std::find_if(order.begin(), order.end(),
-        [held](const std::pair<CKWQTVSliderItem*, SideViewPoint>& h) { return h.first == held; });
-    std::rotate(order.begin(), heldOne, heldOne + 1);
+    using Handle = std::pair<CKWQTVSliderItem*, SideViewPoint>;
+    const std::vector<Handle> order = m_hold->InOrder(
+        std::vector<Handle>(std::begin(handles), std::end(handles)), [](const Handle& h) { return h.first; });
     std::vector<KWScenePoint> centres;
     for (const auto& [handle, offset] : order) {
         KWScenePoint centre { offset.x / k + KW_HANDLE_HALF, offset.y / k + KW_HANDLE_HALF };
-        if (handle == held) {
-            (handle->IsVertical() ? centre.x : centre.y) = m_hold->HeldAcross();
-        } else {
+        double& across = handle->IsVertical() ? centre.x : centre.y;
+        const double home = across;
+        across = m_hold->Across(handle, home);
+        if (handle != held) {
             // A handle on the ground rises off it, one of the person's steps
             // sideways, unless the drag began with it on the other side.
             const KWSide level = handle->IsVertical() ? KWSide::Higher : KWSide::Lower;
             std::vector<KWKeepOff> keepOff;
             for (size_t j = 0; j < centres.size(); ++j) {
                 keepOff.push_back(
-                    KWHandleKeepOff(centres[j], 0.0, m_hold->SideOf(handle, order[j].first, level)));
+                    KWHandleKeepOff(centres[j], 0.0, m_hold->Side(handle, order[j].first, level)));
             }
             // Room by a handle's width at most: one that passes it then
             // passes over it, rather than carry it along or make it leap back.
-            const double across = handle->IsVertical() ? centre.x : centre.y;
-            const KWSceneRange range = handle->IsVertical()
-                ? KWSceneRange { std::max(across - KW_HANDLE_STEP, b.left + KW_HANDLE_HALF),
-                      std::min(across + KW_HANDLE_STEP, b.right - KW_HANDLE_HALF) }
-                : KWSceneRange { across - 2.0 * KW_HANDLE_HALF,
-                      std::min(across + KW_HANDLE_STEP, b.bottom - KW_HANDLE_HALF) };
-            (handle->IsVertical() ? centre.x : centre.y)
-                = KWAcrossClearOf(centre, handle->IsVertical(), keepOff, range, KWPastRange::StepsBack);
+            across = KWAcrossClearOf(centre, handle->IsVertical(), keepOff,
+                KWStepRange(handle->IsVertical(), home, room.bounds), m_hold->PastRange());
         }
         centres.push_back(centre);
     }

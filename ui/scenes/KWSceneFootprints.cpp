@@ -295,48 +295,45 @@ struct LabelPlace {
     KWScenePoint shift;
 };
 
-LabelPlace BestPlace(const KWSceneBox& box, LabelSearch& search, const KWLabelRoom& room)
+LabelPlace BestPlace(const KWSceneBox& box, const LabelSearch& search, const KWLabelRoom& room)
 {
+    const std::pair<const KWSceneBox*, const KWShiftRules*> tries[] = {
+        { &search.near, &search.clear },
+        { &search.near, &search.owned },
+        { &room.bounds, &search.owned },
+        { &search.near, &search.free },
+        { &room.bounds, &search.free },
+    };
     const bool owned = search.owned.nearer != nullptr;
     int rank = 0;
-    if (owned) {
-        const std::pair<const KWSceneBox*, KWShiftRules*> tries[] = {
-            { &search.near, &search.clear },
-            { &search.near, &search.owned },
-            { &room.bounds, &search.owned },
-        };
-        for (const auto& [bounds, rules] : tries) {
-            // Of the leads the room asks for, the place that costs least:
-            // a lesser lead counts as so much farther.
-            std::optional<LabelPlace> best;
-            double bestCost = std::numeric_limits<double>::infinity();
-            for (size_t i = 0; i < room.ownerLeads.size(); ++i) {
-                rules->lead = room.ownerLeads[i].lead;
-                const auto shift = KWFindClearShift(box, *bounds, room.taken, *rules);
-                const double cost = shift ? Length(*shift) + room.ownerLeads[i].cost : bestCost;
-                if (cost < bestCost) {
-                    best = LabelPlace { rank + static_cast<int>(i), *shift };
-                    bestCost = cost;
-                }
+    for (const auto& [bounds, rules] : tries) {
+        // A label without a handle of its own keeps no lead: what the owned
+        // tries would add to the free ones is nothing.
+        if (!owned && rules == &search.owned) {
+            continue;
+        }
+        // Of the leads the room asks for, the place that costs least: a
+        // lesser lead counts as so much farther.
+        const size_t leads = rules->nearer != nullptr ? room.ownerLeads.size() : 1;
+        std::optional<LabelPlace> best;
+        double bestCost = std::numeric_limits<double>::infinity();
+        for (size_t i = 0; i < leads; ++i) {
+            KWShiftRules withLead = *rules;
+            double cost = 0.0;
+            if (rules->nearer != nullptr) {
+                withLead.lead = room.ownerLeads[i].lead;
+                cost = room.ownerLeads[i].cost;
             }
-            if (best) {
-                return *best;
+            const auto shift = KWFindClearShift(box, *bounds, room.taken, withLead);
+            if (shift && Length(*shift) + cost < bestCost) {
+                best = LabelPlace { rank + static_cast<int>(i), *shift };
+                bestCost = Length(*shift) + cost;
             }
-            rank += static_cast<int>(room.ownerLeads.size());
         }
-    } else {
-        // Without a handle of its own the two ranks that ask it to stand
-        // nearer one count as tried.
-        if (const auto shift = KWFindClearShift(box, search.near, room.taken, search.clear)) {
-            return { rank, *shift };
+        if (best) {
+            return *best;
         }
-        rank += 3;
-    }
-    for (const KWSceneBox* bounds : { static_cast<const KWSceneBox*>(&search.near), &room.bounds }) {
-        if (const auto shift = KWFindClearShift(box, *bounds, room.taken, search.free)) {
-            return { rank, *shift };
-        }
-        ++rank;
+        rank += static_cast<int>(leads);
     }
     return { rank, KWInsideShift(box, room.bounds) };
 }
@@ -398,12 +395,16 @@ void KWPlaceLabel(QGraphicsItem* label, const QPointF& home, const QGraphicsItem
     LabelPlace place = BestPlace(box, search, room);
     // A label beside a handle reads as well on the handle's other side: where
     // home is taken, the mirrored place may need a far shorter step. A label
-    // that only steps a little stays on its side rather than jump across.
-    if ((place.rank > 0 || Length(place.shift) > kMirrorCost) && !ownBox.IsEmpty()) {
+    // that only steps a little stays on its side rather than jump across, and
+    // one that moves with a drag stays on its side while it finds as good a
+    // place there.
+    const bool shorter = !room.steady && Length(place.shift) > kMirrorCost;
+    if ((place.rank > 0 || shorter) && !ownBox.IsEmpty()) {
         const KWScenePoint across { ownBox.left + ownBox.right - box.left - box.right, 0.0 };
         const LabelPlace mirrored = BestPlace(box.Shifted(across), search, room);
         if (mirrored.rank < place.rank
-            || (mirrored.rank == place.rank && Length(mirrored.shift) + kMirrorCost < Length(place.shift))) {
+            || (shorter && mirrored.rank == place.rank
+                && Length(mirrored.shift) + kMirrorCost < Length(place.shift))) {
             place = { mirrored.rank, { across.x + mirrored.shift.x, across.y + mirrored.shift.y } };
         }
     }

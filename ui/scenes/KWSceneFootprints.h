@@ -88,6 +88,9 @@ struct KWLabelRoom {
     // handle and rival, and what a place that keeps only that lead costs, as
     // so many units farther.
     std::vector<KWOwnerLead> ownerLeads { { KW_LABEL_OWNER_MARGIN, 0.0 } };
+    // The labels move with a drag, from where they stood: each stays on its
+    // side of its handle while a place there is as good as one across it.
+    bool steady = false;
 };
 
 // A room spanning what the view shows, at the scale.
@@ -142,5 +145,6 @@ void KWTakeHandleAt(
 // picture at a cost (KW_LABEL_PICTURE_COST), then anywhere in the view; it
 // gives up being nearer its own handle only where no place in the view is.
 // Where home is taken, the place mirrored to the other side of `own` counts
-// as home too. Then takes it, with the gap every other label keeps from it.
+// as home too, but for a steady room only where it is better than any on
+// this side. Then takes it, with the gap every other label keeps from it.
 void KWPlaceLabel(QGraphicsItem* label, const QPointF& home, const QGraphicsItem* own, KWLabelRoom& room);

@@ -21,6 +21,19 @@ inline double KWSceneDegrees(double radians)
     return radians * 180.0 / KW_SCENE_PI;
 }
 
+// The top of a person's height handle, a 26-pixel round picture at scale 1,
+// for a person `personPixels` tall standing on the floor at `floorY`: the
+// handle stands centred on the person's head, but no lower than half a
+// handle and a gap above the floor. The handles centred on the floor line
+// then show their centres whatever the person's height, and so does the
+// person's, which still holds the pointer that drags it down to the floor.
+inline double KWPersonHandleTop(double floorY, double personPixels, double scale)
+{
+    const double half = 13.0 * scale;
+    const double lowest = half + 2.0 * scale;
+    return floorY - (personPixels > lowest ? personPixels : lowest) - half;
+}
+
 struct KWScenePoint {
     double x = 0.0;
     double y = 0.0;

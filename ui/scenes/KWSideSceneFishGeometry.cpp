@@ -55,7 +55,7 @@ KWFishSideLayout KWFishSideLayoutFor(const KWFishSideValues& v, int sceneWidth, 
     l.cameraPicture = { l.originX - 24.0 * t, cameraTop - 24.0 * t };
 
     l.person = KWFishPersonAt(v, l, l.objectPx);
-    l.objectHandle = { l.objectX - 13.0 * t, l.originY - l.objectPx - 13.0 * t };
+    l.objectHandle = KWFishObjectHandle(v, l, l.objectPx);
     l.distanceHandle = { l.objectX - 13.0 * t, l.originY - 13.0 * t };
     l.distanceRange = { margin, l.originX + l.axisWidth };
     // On a ceiling mount the person can not be taller than the camera hangs.
@@ -75,6 +75,11 @@ KWSceneRange KWFishCameraRange(const KWFishSideValues& v, const KWFishSideLayout
         lowest = l.originY - objectPx;
     }
     return { 20.0 * v.rectTimes, lowest };
+}
+
+KWScenePoint KWFishObjectHandle(const KWFishSideValues& v, const KWFishSideLayout& l, double objectPx)
+{
+    return { l.objectX - 13.0 * v.rectTimes, KWPersonHandleTop(l.originY, objectPx, v.rectTimes) };
 }
 
 KWFishPerson KWFishPersonAt(const KWFishSideValues& v, const KWFishSideLayout& l, double objectPx)

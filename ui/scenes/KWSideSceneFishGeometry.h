@@ -80,6 +80,8 @@ KWFishSideLayout KWFishSideLayoutFor(const KWFishSideValues& values, int sceneWi
 // ceiling mount below the top of the person.
 KWSceneRange KWFishCameraRange(
     const KWFishSideValues& values, const KWFishSideLayout& layout, double objectPx);
+// The person's height handle's offset.
+KWScenePoint KWFishObjectHandle(const KWFishSideValues& values, const KWFishSideLayout& layout, double objectPx);
 KWFishPerson KWFishPersonAt(const KWFishSideValues& values, const KWFishSideLayout& layout, double objectPx);
 // The height label goes right of the person (+20t) or left of it (-60t);
 // the other of the two is its place across the person.

@@ -273,7 +273,7 @@ SideViewTargetPlace SideViewPlaceTarget(const SideViewModel& model, double targe
     place.personScale = tpx / (254.0 * k);
     const double s = place.personScale;
     place.personPos = { ox + targetPixels - 104.0 * k * s * 0.5, oy - tpx };
-    place.handleOffset = { ox + targetPixels - 13.0 * k, oy - tpx - 13.0 * k };
+    place.handleOffset = { ox + targetPixels - 13.0 * k, KWPersonHandleTop(oy, tpx, k) };
     place.handleMin = 20.0 * k + model.axisHeight * (1.0 - kTargetHandleReach);
     place.handleMax = oy - model.handleMinimumTargetHeight * model.axisHeight / model.heightMaximum;
 
