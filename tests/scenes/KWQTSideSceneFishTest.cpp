@@ -99,13 +99,12 @@ TEST_F(SideFishFixture, ItemsStandWhereTheLayoutPutsThem)
     // The person's handle would reach 0.8 px into the camera's picture: it
     // steps to two pixels off it, 3 px right (whole pixels). The camera's
     // handle (231, 159.4) would lie on the person's: it steps right of it,
-    // their round pictures touching, and its label with it. The person's
-    // label stands on the person's far side from the camera (+20), under the
-    // camera's handle.
-    EXPECT_EQ(view->GetCameraLabel()->pos(), QPointF(278, 159.4));
+    // touching it, and its label with it. The person's label stands on the
+    // person's far side from the camera (+20), under the camera's handle.
+    EXPECT_EQ(view->GetCameraLabel()->pos(), QPointF(283, 159.4));
     EXPECT_NEAR(view->GetHeightLabel()->pos().x(), 252.2, 1e-9);
     EXPECT_NEAR(view->GetHeightLabel()->pos().y(), 191.259375, 1e-9);
-    EXPECT_EQ(view->GetHandle(1)->offset(), QPointF(248, 159.4));
+    EXPECT_EQ(view->GetHandle(1)->offset(), QPointF(253, 159.4));
     EXPECT_EQ(view->GetHandle(2)->offset(), QPointF(224.2, 261));
     EXPECT_EQ(view->GetHandle(4)->offset(), QPointF(227.2, 174.64));
     EXPECT_EQ(view->GetPersonPicture()->pos(), QPointF(219.52, 187.64));
@@ -219,7 +218,7 @@ TEST_F(SideFishFixture, ObjectHeightDragMovesOnlyThePersonPartsAndReports)
     EXPECT_EQ(view->GetHeightLabel()->toPlainText(), QStringLiteral("1.00m"));
     EXPECT_NEAR(view->GetHandle(4)->offset().y(), 210.2, 1e-9);
     EXPECT_EQ(view->GetHeightLabel()->pos() - view->GetHandle(4)->offset(), labelBeside)
-        << "the label went with its handle";
+        << "the label went with its handle, and stays where the drag left it";
     EXPECT_NEAR(view->GetPersonPicture()->pos().y(), 223.2, 1e-9);
     EXPECT_NEAR(view->GetPersonPicture()->transform().m22(), 0.2, 1e-9);
     EXPECT_NEAR(view->GetLayout().cameraRange.max, 223.2, 1e-9)

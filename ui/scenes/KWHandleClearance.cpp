@@ -6,7 +6,16 @@
 
 KWKeepOff KWHandleKeepOff(const KWScenePoint& centre, double room, KWSide side)
 {
-    return { { centre.x - room, centre.y, centre.x + room, centre.y }, 2.0 * KW_HANDLE_HALF, side };
+    const double across = KW_HANDLE_HALF + room;
+    return { { centre.x - across, centre.y - KW_HANDLE_HALF, centre.x + across, centre.y + KW_HANDLE_HALF },
+        KW_HANDLE_HALF, side };
+}
+
+KWKeepOff KWRoundKeepOff(const KWScenePoint& centre, double room, KWSide side, double most)
+{
+    const double apart = std::min(2.0 * KW_HANDLE_HALF, most);
+    const double across = std::min(room, std::max(0.0, most - apart));
+    return { { centre.x - across, centre.y, centre.x + across, centre.y }, apart, side };
 }
 
 KWSceneRange KWStepRange(bool travelsVertically, double across, const KWSceneBox& bounds, double reach)

@@ -18,6 +18,9 @@ constexpr double KW_HANDLE_HALF = 13.0;
 // How far a handle's centre keeps from a picture it must not stand on: half
 // a handle and a gap.
 constexpr double KW_HANDLE_OFF_PICTURE = KW_HANDLE_HALF + 2.0;
+// How far apart two handles' centres keep at least, for each to show its
+// centre whole: a round handle's radius and a pixel.
+constexpr double KW_HANDLE_CENTRE_FREE = KW_HANDLE_HALF + 1.0;
 // How far a handle that makes room for another steps aside at most: its own
 // width and the gap.
 constexpr double KW_HANDLE_STEP = 2.0 * KW_HANDLE_HALF + 2.0;
@@ -36,11 +39,13 @@ struct KWKeepOff {
 };
 
 // Another handle, centred at `centre`, as something a handle keeps off to
-// `side` of it: their centres a handle's width apart, as far as their round
-// pictures touch, and `room` more apart sideways. Round about the other
-// centre, the step aside grows and shrinks smoothly however the two meet,
-// even head on.
+// `side` of it: the two stand box to box, and `room` more apart sideways.
 KWKeepOff KWHandleKeepOff(const KWScenePoint& centre, double room, KWSide side);
+// The same as a drag keeps it: their centres a handle's width apart, as far
+// as their round pictures touch, and `room` more apart sideways, but never
+// more than `most`. Round about the other centre, the step aside grows and
+// shrinks smoothly however the two meet, even head on.
+KWKeepOff KWRoundKeepOff(const KWScenePoint& centre, double room, KWSide side, double most);
 
 // What a handle does about something it keeps off that reaches past the end
 // of the range it may stand in.

@@ -92,6 +92,18 @@ KWSide CKWHandleHold::Side(const CKWQTVSliderItem* handle, const CKWQTVSliderIte
     return across > 0.0 ? KWSide::Higher : KWSide::Lower;
 }
 
+KWKeepOff CKWHandleHold::KeepOff(const CKWQTVSliderItem* handle, const CKWQTVSliderItem* other,
+    const KWScenePoint& centre, double room, KWSide side) const
+{
+    const Start* mine = StartOf(handle);
+    const Start* theirs = StartOf(other);
+    if (mine == nullptr || theirs == nullptr) {
+        return KWHandleKeepOff(centre, room, side);
+    }
+    const QPointF apart = mine->centre - theirs->centre;
+    return KWRoundKeepOff(centre, room, side, std::max(std::hypot(apart.x(), apart.y()), KW_HANDLE_CENTRE_FREE));
+}
+
 KWPastRange CKWHandleHold::PastRange() const
 {
     return m_held != nullptr ? KWPastRange::StepsBack : KWPastRange::HoldsAtTheEnd;

@@ -71,6 +71,14 @@ public:
     // kept drag the one it stood on when the drag began, `rest` where the two
     // stood level; else `rest`.
     KWSide Side(const CKWQTVSliderItem* handle, const CKWQTVSliderItem* other, KWSide rest) const;
+    // What `handle` keeps off of `other`, centred at `centre` (units), to
+    // `side` and `room` more apart sideways: at rest box to box; in a kept
+    // drag round about it (KWRoundKeepOff), so that a handle steps aside
+    // smoothly however the two meet, and no farther apart than the two stood
+    // when the drag began, so that a pair it found nearer is not pushed
+    // apart at a leap, but far enough for each centre to show.
+    KWKeepOff KeepOff(const CKWQTVSliderItem* handle, const CKWQTVSliderItem* other, const KWScenePoint& centre,
+        double room, KWSide side) const;
     // What a handle does about another that reaches past the end of its
     // range: in a kept drag it lets the other pass over it, moving on as it
     // does; at rest it holds there.

@@ -393,15 +393,15 @@ KWSceneRange Within(const KWSceneRange& a, const KWSceneRange& b)
 
 // The handle at `other` seen as something `placing`, of the object handle
 // `person`, keeps clear of to `side` of it.
-KWKeepOff KeepOffHandle(
-    const Placed& placing, const Placed& other, KWSide side, const CKWQTVSliderItem* person)
+KWKeepOff KeepOffHandle(const CKWHandleHold& hold, const Placed& placing, const Placed& other, KWSide side,
+    const CKWQTVSliderItem* person)
 {
     const KWScenePoint& c = other.centre;
     const bool sideBySide = placing.handle->IsVertical() && other.handle->IsVertical();
     const CKWQTVSliderItem* left = side == KWSide::Higher ? other.handle : placing.handle;
     const double row = std::clamp((kSameRow - std::abs(c.y - placing.centre.y)) / kRowFade, 0.0, 1.0);
     const double room = sideBySide ? (left == person ? kPersonLabelRoom : kCameraLabelRoom) * row : 0.0;
-    return KWHandleKeepOff(c, room, side);
+    return hold.KeepOff(placing.handle, other.handle, c, room, side);
 }
 
 // What the camera's handle places itself among: the handles placed before
@@ -429,10 +429,12 @@ struct CameraChoice {
 };
 
 // The camera's handle from `nominal` on the camera's `cameraSide`, within two
-// handles' widths of it and off its pixels but for their rim, keeping to the
-// side `sideOf` gives it of each handle placed before it.
-template <class SideOf>
-CameraChoice CameraBeside(KWSide cameraSide, double nominal, SideOf sideOf, const CameraRoom& r)
+// handles' widths of it and off its pixels but for their rim, keeping off
+// each handle placed before it as `keepOffOf` asks, and the short person's
+// label to `labelSide`.
+template <class KeepOffOf>
+CameraChoice CameraBeside(
+    KWSide cameraSide, double nominal, KeepOffOf keepOffOf, KWSide labelSide, const CameraRoom& r)
 {
     const KWSceneBox& camera = r.camera;
     KWSceneRange range = r.sideways;
@@ -445,23 +447,20 @@ CameraChoice CameraBeside(KWSide cameraSide, double nominal, SideOf sideOf, cons
     }
     std::vector<KWKeepOff> off;
     for (const Placed& other : r.before) {
-        off.push_back(KeepOffHandle(r.handle, other, sideOf(other), r.person));
+        off.push_back(keepOffOf(other));
     }
-    // The short person's label stands beside the person's handle: it keeps
-    // to the same side of both.
-    const auto person = std::find_if(
-        r.before.begin(), r.before.end(), [&r](const Placed& other) { return other.handle == r.person; });
-    if (!r.personLabel.IsEmpty() && person != r.before.end()) {
-        off.push_back({ r.personLabel, KW_HANDLE_HALF, sideOf(*person) });
+    if (!r.personLabel.IsEmpty()) {
+        off.push_back({ r.personLabel, KW_HANDLE_HALF, labelSide });
     }
     const KWScenePoint centre { nominal, r.handle.centre.y };
     CameraChoice c { KWAcrossClearOf(centre, true, off, range, r.pastRange) };
     constexpr double kAnywhere = std::numeric_limits<double>::infinity();
     c.squeeze = std::abs(c.across - KWAcrossClearOf(centre, true, off, { -kAnywhere, kAnywhere }));
     for (const Placed& other : r.before) {
-        // How far their round pictures overlap.
-        const double apart = std::hypot(c.across - other.centre.x, r.handle.centre.y - other.centre.y);
-        c.under = std::max(c.under, 2.0 * KW_HANDLE_HALF - apart);
+        // How far it reaches into the other as it keeps off it.
+        const double dx = std::max(0.0, std::abs(c.across - other.centre.x) - KW_HANDLE_HALF);
+        const double dy = std::max(0.0, std::abs(r.handle.centre.y - other.centre.y) - KW_HANDLE_HALF);
+        c.under = std::max(c.under, KW_HANDLE_HALF - std::hypot(dx, dy));
     }
     return c;
 }
@@ -486,7 +485,11 @@ std::optional<CameraChoice> CameraAt(CameraPlace place, const CameraRoom& r)
             return std::nullopt;
         }
     }
-    return CameraBeside(cameraSide, nominal, [side](const Placed&) { return side; }, r);
+    // The short person's label stands beside the person's handle: it keeps
+    // to the same side of both.
+    return CameraBeside(cameraSide, nominal,
+        [side, &r](const Placed& other) { return KeepOffHandle(r.hold, r.handle, other, side, r.person); }, side,
+        r);
 }
 
 // Where the camera's handle stands across, none being held: of its places,
@@ -533,8 +536,14 @@ double CameraInDrag(const CameraRoom& r)
     const double nominal = r.hold.Across(handle, r.handle.centre.x);
     const KWSide cameraSide
         = r.camera.IsEmpty() || nominal >= (r.camera.left + r.camera.right) / 2.0 ? KWSide::Higher : KWSide::Lower;
+    const KWSide labelSide
+        = nominal >= (r.personLabel.left + r.personLabel.right) / 2.0 ? KWSide::Higher : KWSide::Lower;
     return CameraBeside(cameraSide, nominal,
-        [&r, handle](const Placed& other) { return r.hold.Side(handle, other.handle, r.personSide); }, r)
+        [&r, handle](const Placed& other) {
+            return KeepOffHandle(
+                r.hold, r.handle, other, r.hold.Side(handle, other.handle, r.personSide), r.person);
+        },
+        labelSide, r)
         .across;
 }
 
@@ -733,8 +742,8 @@ void CKWQTSideSceneFish::ArrangeHandles(KWLabelRoom& room)
         const auto keepOff = [&](KWSide rest) {
             std::vector<KWKeepOff> off;
             for (size_t j = 0; j < i; ++j) {
-                off.push_back(
-                    KeepOffHandle(p, order[j], m_hold->Side(p.handle, order[j].handle, rest), m_objectHandle));
+                off.push_back(KeepOffHandle(
+                    *m_hold, p, order[j], m_hold->Side(p.handle, order[j].handle, rest), m_objectHandle));
             }
             return off;
         };
@@ -755,9 +764,9 @@ void CKWQTSideSceneFish::ArrangeHandles(KWLabelRoom& room)
             // A drag that found it over the camera, where it made room for
             // another handle, leaves it there.
             if (m_hold->Begins()) {
-                m_personOffCamera = KWAcrossClearOf(p.centre, true, offCamera, sideways) == p.centre.x;
+                m_dragFound.personOffCamera = KWAcrossClearOf(p.centre, true, offCamera, sideways) == p.centre.x;
             }
-            if (!kept || m_personOffCamera) {
+            if (!kept || m_dragFound.personOffCamera) {
                 p.centre.x = KWAcrossClearOf(p.centre, true, offCamera, sideways);
             }
             // It makes room for the handles before it, by little more than a
@@ -767,9 +776,21 @@ void CKWQTSideSceneFish::ArrangeHandles(KWLabelRoom& room)
                 KWStepRange(true, free, b, KW_HANDLE_STEP + kPersonLabelRoom), pastRange);
         } else {
             const std::vector<Placed> before(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(i));
+            KWSceneBox label
+                = ShortPersonsLabel(before, m_objectHandle, personSide, HeightLabelInk(room), m_layout.originY / k);
+            // A drag keeps it off the short person's label only where it
+            // found the label there and the handle clear of it: a label that
+            // comes or that it stood over would move it at a leap.
+            if (m_hold->Begins()) {
+                const double x = m_hold->Across(p.handle, p.centre.x);
+                m_dragFound.cameraOffLabel
+                    = !label.IsEmpty() && KWBoxesApart({ x, p.centre.y, x, p.centre.y }, label) >= KW_HANDLE_HALF;
+            }
+            if (kept && !m_dragFound.cameraOffLabel) {
+                label = {};
+            }
             const CameraRoom camera { *m_hold, p, before, CameraExtent(room), sideways, m_objectHandle, personSide,
-                ShortPersonsLabel(before, m_objectHandle, personSide, HeightLabelInk(room), m_layout.originY / k),
-                pastRange };
+                label, pastRange };
             p.centre.x = kept ? CameraInDrag(camera) : CameraAtRest(camera);
         }
     }

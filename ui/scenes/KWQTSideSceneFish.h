@@ -122,9 +122,13 @@ private:
     QGraphicsPixmapItem* m_personPicture;
     // Owned by the scene.
     CKWHandleHold* m_hold;
-    // The person's handle stood clear of the camera's pixels when the drag
-    // the hold keeps began.
-    bool m_personOffCamera = true;
+    // What the drag the hold keeps found when it began: whether the person's
+    // handle stood clear of the camera's pixels, and whether the short
+    // person's label stood beside it with the camera's handle clear of it.
+    struct {
+        bool personOffCamera = true;
+        bool cameraOffLabel = true;
+    } m_dragFound;
     // What shows of the camera pictures, in their own pixels.
     std::vector<QRectF> m_ceilingShown;
     std::vector<QRectF> m_wallShown;

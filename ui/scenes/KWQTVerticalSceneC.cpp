@@ -836,8 +836,8 @@ void CKWQTVerticalSceneC::ArrangeAroundHeld(
             const KWSide level = handle->IsVertical() ? KWSide::Higher : KWSide::Lower;
             std::vector<KWKeepOff> keepOff;
             for (size_t j = 0; j < centres.size(); ++j) {
-                keepOff.push_back(
-                    KWHandleKeepOff(centres[j], 0.0, m_hold->Side(handle, order[j].first, level)));
+                keepOff.push_back(m_hold->KeepOff(
+                    handle, order[j].first, centres[j], 0.0, m_hold->Side(handle, order[j].first, level)));
             }
             // Room by a handle's width at most: one that passes it then
             // passes over it, rather than carry it along or make it leap back.
