@@ -1,6 +1,7 @@
 #include "ui/scenes/KWHandleHold.h"
 
 #include "ui/scenes/KWQTVSliderItem.h"
+#include "ui/scenes/KWSceneFootprints.h"
 
 #include <QEvent>
 #include <QGraphicsItem>
@@ -11,11 +12,13 @@
 
 namespace {
 
-// QPointF's == is fuzzy: a home a value moved by a hair is another home.
-bool SameHomes(const std::vector<QPointF>& a, const std::vector<QPointF>& b)
+// The same handles at the same homes. QPointF's == is fuzzy: a home a value
+// moved by a hair is another home.
+bool SameHomes(const std::vector<KWHandleHome>& a, const std::vector<KWHandleHome>& b)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-        [](const QPointF& p, const QPointF& q) { return p.x() == q.x() && p.y() == q.y(); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const KWHandleHome& p, const KWHandleHome& q) {
+        return p.handle == q.handle && p.home.x() == q.home.x() && p.home.y() == q.home.y();
+    });
 }
 
 } // namespace
@@ -29,19 +32,21 @@ CKWHandleHold::CKWHandleHold(QGraphicsScene* scene)
 
 void CKWHandleHold::Step()
 {
-    const auto grabbed = std::find(m_handles.begin(), m_handles.end(), m_scene->mouseGrabberItem());
+    const QGraphicsItem* grabber = m_scene->mouseGrabberItem();
+    const auto grabbed = std::find_if(m_handles.begin(), m_handles.end(),
+        [grabber](const KWHandleHome& h) { return h.handle == grabber; });
     if (grabbed == m_handles.end() || !m_pressed) {
         return;
     }
     m_pressed = false;
     m_beginning = true;
-    m_held = *grabbed;
+    m_held = grabbed->handle;
     m_start.clear();
     const QPointF half(KW_HANDLE_HALF, KW_HANDLE_HALF);
-    for (size_t i = 0; i < m_handles.size(); ++i) {
-        const QPointF centre = m_handles[i]->sceneBoundingRect().center() / m_scale;
-        const QPointF fromHome = centre - (m_homes[i] / m_scale + half);
-        m_start.push_back({ m_handles[i], centre, m_handles[i]->IsVertical() ? fromHome.x() : fromHome.y() });
+    for (const auto& [handle, home] : m_handles) {
+        const QPointF centre = handle->sceneBoundingRect().center() / m_scale;
+        const QPointF fromHome = centre - (home / m_scale + half);
+        m_start.push_back({ handle, centre, handle->IsVertical() ? fromHome.x() : fromHome.y() });
     }
 }
 
@@ -53,13 +58,11 @@ void CKWHandleHold::Restart()
     }
 }
 
-bool CKWHandleHold::Keeps(
-    const std::vector<const CKWQTVSliderItem*>& handles, const std::vector<QPointF>& homes, double scale)
+bool CKWHandleHold::Keeps(const std::vector<KWHandleHome>& handles, double scale)
 {
-    const bool kept = m_held != nullptr && handles == m_handles && scale == m_scale
-        && (m_scene->mouseGrabberItem() == m_held || SameHomes(homes, m_homes));
+    const bool kept = m_held != nullptr && scale == m_scale
+        && (m_scene->mouseGrabberItem() == m_held || SameHomes(handles, m_handles));
     m_handles = handles;
-    m_homes = homes;
     m_scale = scale;
     m_begins = kept && std::exchange(m_beginning, false);
     if (!kept) {
@@ -109,9 +112,21 @@ KWPastRange CKWHandleHold::PastRange() const
     return m_held != nullptr ? KWPastRange::StepsBack : KWPastRange::HoldsAtTheEnd;
 }
 
-void CKWHandleHold::NoteLabel(const QGraphicsItem* label, const CKWQTVSliderItem* handle)
+QPointF CKWHandleHold::LabelHome(const QGraphicsItem* label, const QPointF& home, const QGraphicsItem* own) const
 {
-    const QPointF beside = label->pos() - handle->offset();
+    const KWHandleHome* handle = HomeOf(own);
+    const auto noted = std::find_if(m_labels.begin(), m_labels.end(),
+        [label](const std::pair<const QGraphicsItem*, QPointF>& l) { return l.first == label; });
+    return m_held != nullptr && handle != nullptr && noted != m_labels.end() ? handle->home + noted->second : home;
+}
+
+void CKWHandleHold::NoteLabel(const QGraphicsItem* label, const QGraphicsItem* own)
+{
+    const KWHandleHome* handle = HomeOf(own);
+    if (handle == nullptr) {
+        return;
+    }
+    const QPointF beside = label->pos() - handle->handle->offset();
     const auto noted = std::find_if(m_labels.begin(), m_labels.end(),
         [label](const std::pair<const QGraphicsItem*, QPointF>& l) { return l.first == label; });
     if (noted != m_labels.end()) {
@@ -121,12 +136,11 @@ void CKWHandleHold::NoteLabel(const QGraphicsItem* label, const CKWQTVSliderItem
     }
 }
 
-QPointF CKWHandleHold::LabelHome(
-    const QGraphicsItem* label, const QPointF& home, const QPointF& handleHome) const
+const KWHandleHome* CKWHandleHold::HomeOf(const QGraphicsItem* handle) const
 {
-    const auto noted = std::find_if(m_labels.begin(), m_labels.end(),
-        [label](const std::pair<const QGraphicsItem*, QPointF>& l) { return l.first == label; });
-    return m_held != nullptr && noted != m_labels.end() ? handleHome + noted->second : home;
+    const auto found = std::find_if(
+        m_handles.begin(), m_handles.end(), [handle](const KWHandleHome& h) { return h.handle == handle; });
+    return found != m_handles.end() ? &*found : nullptr;
 }
 
 bool CKWHandleHold::eventFilter(QObject* watched, QEvent* event)
@@ -142,4 +156,31 @@ const CKWHandleHold::Start* CKWHandleHold::StartOf(const CKWQTVSliderItem* handl
     const auto start = std::find_if(
         m_start.begin(), m_start.end(), [handle](const Start& s) { return s.handle == handle; });
     return start != m_start.end() ? &*start : nullptr;
+}
+
+void KWPlaceKeptHandles(const CKWHandleHold& hold, const std::vector<KWHandleHome>& handles, KWLabelRoom& room)
+{
+    const double k = room.scale;
+    const std::vector<KWHandleHome> order = hold.InOrder(handles, [](const KWHandleHome& h) { return h.handle; });
+    std::vector<KWScenePoint> centres;
+    for (const auto& [handle, home] : order) {
+        KWScenePoint centre { home.x() / k + KW_HANDLE_HALF, home.y() / k + KW_HANDLE_HALF };
+        double& across = handle->IsVertical() ? centre.x : centre.y;
+        const double fromValue = across;
+        across = hold.Across(handle, fromValue);
+        if (handle != hold.Held()) {
+            const KWSide level = handle->IsVertical() ? KWSide::Higher : KWSide::Lower;
+            std::vector<KWKeepOff> keepOff;
+            for (size_t j = 0; j < centres.size(); ++j) {
+                const CKWQTVSliderItem* other = order[j].handle;
+                keepOff.push_back(hold.KeepOff(handle, other, centres[j], 0.0, hold.Side(handle, other, level)));
+            }
+            across = KWAcrossClearOf(centre, handle->IsVertical(), keepOff,
+                KWStepRange(handle->IsVertical(), fromValue, room.bounds), hold.PastRange());
+        }
+        centres.push_back(centre);
+    }
+    for (size_t i = 0; i < order.size(); ++i) {
+        KWTakeHandleAt(order[i].handle, order[i].home, centres[i], room);
+    }
 }

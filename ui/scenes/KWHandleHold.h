@@ -22,6 +22,13 @@
 class CKWQTVSliderItem;
 class QGraphicsItem;
 class QGraphicsScene;
+struct KWLabelRoom;
+
+// A handle of a view and the offset its value gives it (scene pixels).
+struct KWHandleHome {
+    CKWQTVSliderItem* handle = nullptr;
+    QPointF home;
+};
 
 class CKWHandleHold : public QObject {
 public:
@@ -38,13 +45,11 @@ public:
     // for a change of the drawing's sides that no drag keeps to.
     void Restart();
     // Whether the arrangement about to be made keeps what a drag left: while
-    // a handle is held, and after as long as the handles' homes (the offsets
-    // their values give them, `homes`) are those it left. A drag not kept is
-    // forgotten. `handles` are the view's, in the order in which they make
-    // room at rest, each for those before it; `scale` is scene pixels per
-    // unit.
-    bool Keeps(const std::vector<const CKWQTVSliderItem*>& handles, const std::vector<QPointF>& homes,
-        double scale);
+    // a handle is held, and after as long as the handles' homes are those it
+    // left. A drag not kept is forgotten. `handles` are the view's, in the
+    // order in which they make room at rest, each for those before it;
+    // `scale` is scene pixels per unit.
+    bool Keeps(const std::vector<KWHandleHome>& handles, double scale);
     // Whether the arrangement about to be made is a drag's first, which
     // begins from the drawing as it stands.
     bool Begins() const { return m_begins; }
@@ -84,13 +89,14 @@ public:
     // does; at rest it holds there.
     KWPastRange PastRange() const;
 
-    // Notes where `label` stands from its handle, as drawn.
-    void NoteLabel(const QGraphicsItem* label, const CKWQTVSliderItem* handle);
-    // Where a label whose home is `home` starts from, its handle's home being
-    // `handleHome`: in a kept drag from where it stood beside its handle in
-    // the drawing before, so that it moves only as far as the drag makes it;
-    // else from home.
-    QPointF LabelHome(const QGraphicsItem* label, const QPointF& home, const QPointF& handleHome) const;
+    // Where a label whose home is `home` starts from, `own` being what it
+    // labels: in a kept drag, where `own` is one of the handles, from where
+    // it stood beside it in the drawing before, so that it moves only as far
+    // as the drag makes it; else from home.
+    QPointF LabelHome(const QGraphicsItem* label, const QPointF& home, const QGraphicsItem* own) const;
+    // Notes where `label` stands from `own`, as drawn, where that is one of
+    // the handles.
+    void NoteLabel(const QGraphicsItem* label, const QGraphicsItem* own);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -104,6 +110,7 @@ private:
         double fromHome = 0.0;
     };
     const Start* StartOf(const CKWQTVSliderItem* handle) const;
+    const KWHandleHome* HomeOf(const QGraphicsItem* handle) const;
 
     QGraphicsScene* m_scene;
     const CKWQTVSliderItem* m_held = nullptr;
@@ -115,10 +122,17 @@ private:
     bool m_begins = false;
     // The view's handles and their homes in the last arrangement, and the
     // scale it was drawn at.
-    std::vector<const CKWQTVSliderItem*> m_handles;
-    std::vector<QPointF> m_homes;
+    std::vector<KWHandleHome> m_handles;
     double m_scale = 1.0;
     std::vector<Start> m_start;
     // Where each label stood from its handle's offset, as last drawn.
     std::vector<std::pair<const QGraphicsItem*, QPointF>> m_labels;
 };
+
+// The handles of a drag the hold keeps, each started from where the drag
+// found it: the held one stays there, and each other makes room for those
+// before it in the hold's order (CKWHandleHold::KeepOff), by little more
+// than a handle's width (KWStepRange), on the side the drag found it on, the
+// handles on the ground rising and the others stepping right where it found
+// them level. Takes them into the room as KWTakeHandleAt does.
+void KWPlaceKeptHandles(const CKWHandleHold& hold, const std::vector<KWHandleHome>& handles, KWLabelRoom& room);

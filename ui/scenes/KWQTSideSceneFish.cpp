@@ -637,13 +637,13 @@ void CKWQTSideSceneFish::Arrange()
             heightHome = AboveHandle(m_heightLabel, l.objectHandle, k);
         }
     }
-    const std::tuple<QGraphicsTextItem*, QPointF, CKWQTVSliderItem*, KWScenePoint> labels[] = {
-        { m_cameraLabel, cameraHome, m_cameraHandle, l.cameraHandle },
-        { m_heightLabel, heightHome, m_objectHandle, l.objectHandle },
-        { m_distanceLabel, KWToQPointF(l.distanceLabel), m_distanceHandle, l.distanceHandle },
+    const std::tuple<QGraphicsTextItem*, QPointF, CKWQTVSliderItem*> labels[] = {
+        { m_cameraLabel, cameraHome, m_cameraHandle },
+        { m_heightLabel, heightHome, m_objectHandle },
+        { m_distanceLabel, KWToQPointF(l.distanceLabel), m_distanceHandle },
     };
     const KWSceneBox view = room.bounds;
-    for (const auto& [label, home, own, ownHome] : labels) {
+    for (const auto& [label, home, own] : labels) {
         if (own != m_cameraHandle) {
             // The person's numbers stand on the person's side of the camera's
             // pole, where they are read with the person; its height above the
@@ -652,7 +652,7 @@ void CKWQTSideSceneFish::Arrange()
             (m_values.ceiling && !m_values.rightSide ? room.bounds.right : room.bounds.left) = l.originX / k;
             (own == m_objectHandle ? room.bounds.bottom : room.bounds.top) = l.originY / k;
         }
-        KWPlaceLabel(label, m_hold->LabelHome(label, home, KWToQPointF(ownHome)), own, room);
+        KWPlaceLabel(label, m_hold->LabelHome(label, home, own), own, room);
         m_hold->NoteLabel(label, own);
     }
 }
@@ -717,9 +717,9 @@ void CKWQTSideSceneFish::ArrangeHandles(KWLabelRoom& room)
     // person's height handle to the one on the floor, each sideways.
     const std::vector<Placed> rest = { at(m_distanceHandle, m_layout.distanceHandle),
         at(m_objectHandle, m_layout.objectHandle), at(m_cameraHandle, m_layout.cameraHandle) };
-    const bool kept = m_hold->Keeps({ m_distanceHandle, m_objectHandle, m_cameraHandle },
-        { KWToQPointF(m_layout.distanceHandle), KWToQPointF(m_layout.objectHandle),
-            KWToQPointF(m_layout.cameraHandle) },
+    const bool kept = m_hold->Keeps({ { m_distanceHandle, KWToQPointF(m_layout.distanceHandle) },
+                                         { m_objectHandle, KWToQPointF(m_layout.objectHandle) },
+                                         { m_cameraHandle, KWToQPointF(m_layout.cameraHandle) } },
         k);
     room.steady = kept;
     std::vector<Placed> order = m_hold->InOrder(rest, [](const Placed& p) { return p.handle; });

@@ -740,24 +740,18 @@ void CKWQTVerticalSceneC::ArrangeAroundDrawing(const SideViewLayout& l)
     // rise a handle's height off it: the blind-distance handle onto the
     // target-distance one; then the target-height handle of a person
     // standing there steps sideways off both.
-    const std::pair<CKWQTVSliderItem*, SideViewPoint> handles[] = {
-        { m_heightHandle, l.heightHandleOffset },
-        { m_targetDistanceHandle, l.targetDistanceHandleOffset },
-        { m_blindHandle, l.blindHandleOffset },
-        { m_targetHeightHandle, l.target.handleOffset },
+    const std::vector<KWHandleHome> handles = {
+        { m_heightHandle, KWToQPointF(l.heightHandleOffset) },
+        { m_targetDistanceHandle, KWToQPointF(l.targetDistanceHandleOffset) },
+        { m_blindHandle, KWToQPointF(l.blindHandleOffset) },
+        { m_targetHeightHandle, KWToQPointF(l.target.handleOffset) },
     };
-    std::vector<const CKWQTVSliderItem*> rest;
-    std::vector<QPointF> homes;
-    for (const auto& [handle, offset] : handles) {
-        rest.push_back(handle);
-        homes.push_back(KWToQPointF(offset));
-    }
-    room.steady = m_hold->Keeps(rest, homes, room.scale);
+    room.steady = m_hold->Keeps(handles, room.scale);
     if (room.steady) {
-        ArrangeAroundHeld(handles, room);
+        KWPlaceKeptHandles(*m_hold, handles, room);
     } else {
-        for (const auto& [handle, offset] : handles) {
-            KWSetOffsetExactly(handle, KWToQPointF(offset));
+        for (const auto& [handle, home] : handles) {
+            KWSetOffsetExactly(handle, home);
             KWClearHandle(handle, room);
         }
     }
@@ -802,51 +796,7 @@ void CKWQTVerticalSceneC::ArrangeAroundDrawing(const SideViewLayout& l)
         { m_blindDistanceLabel, l.blindLabel, m_blindHandle },
     };
     for (const auto& [label, home, own] : labels) {
-        const auto handle = std::find_if(std::begin(handles), std::end(handles),
-            [own = own](const std::pair<CKWQTVSliderItem*, SideViewPoint>& h) { return h.first == own; });
-        const QPointF start = handle == std::end(handles)
-            ? KWToQPointF(home)
-            : m_hold->LabelHome(label, KWToQPointF(home), KWToQPointF(handle->second));
-        KWPlaceLabel(label, start, own, room);
-    }
-    for (const auto& [handle, offset] : handles) {
-        if (QGraphicsTextItem* label = GetValueLabel(handle->GetSliderId())) {
-            m_hold->NoteLabel(label, handle);
-        }
-    }
-}
-
-void CKWQTVerticalSceneC::ArrangeAroundHeld(
-    const std::pair<CKWQTVSliderItem*, SideViewPoint> (&handles)[4], KWLabelRoom& room)
-{
-    const double k = room.scale;
-    const CKWQTVSliderItem* held = m_hold->Held();
-    using Handle = std::pair<CKWQTVSliderItem*, SideViewPoint>;
-    const std::vector<Handle> order = m_hold->InOrder(
-        std::vector<Handle>(std::begin(handles), std::end(handles)), [](const Handle& h) { return h.first; });
-    std::vector<KWScenePoint> centres;
-    for (const auto& [handle, offset] : order) {
-        KWScenePoint centre { offset.x / k + KW_HANDLE_HALF, offset.y / k + KW_HANDLE_HALF };
-        double& across = handle->IsVertical() ? centre.x : centre.y;
-        const double home = across;
-        across = m_hold->Across(handle, home);
-        if (handle != held) {
-            // A handle on the ground rises off it, one of the person's steps
-            // sideways, unless the drag began with it on the other side.
-            const KWSide level = handle->IsVertical() ? KWSide::Higher : KWSide::Lower;
-            std::vector<KWKeepOff> keepOff;
-            for (size_t j = 0; j < centres.size(); ++j) {
-                keepOff.push_back(m_hold->KeepOff(
-                    handle, order[j].first, centres[j], 0.0, m_hold->Side(handle, order[j].first, level)));
-            }
-            // Room by a handle's width at most: one that passes it then
-            // passes over it, rather than carry it along or make it leap back.
-            across = KWAcrossClearOf(centre, handle->IsVertical(), keepOff,
-                KWStepRange(handle->IsVertical(), home, room.bounds), m_hold->PastRange());
-        }
-        centres.push_back(centre);
-    }
-    for (size_t i = 0; i < order.size(); ++i) {
-        KWTakeHandleAt(order[i].first, KWToQPointF(order[i].second), centres[i], room);
+        KWPlaceLabel(label, m_hold->LabelHome(label, KWToQPointF(home), own), own, room);
+        m_hold->NoteLabel(label, own);
     }
 }

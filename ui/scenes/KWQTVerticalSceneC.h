@@ -123,13 +123,7 @@ private:
     // clear of the boxes, the handles and the other labels: each as near to
     // the place the layout gives it as it can.
     void ArrangeAroundDrawing(const SideViewLayout& layout);
-    // The handles while one is held by the pointer: that one keeps its place
-    // across its travel and the others make room, each keeping to the side
-    // of it it stood on when the drag began.
-    void ArrangeAroundHeld(
-        const std::pair<CKWQTVSliderItem*, SideViewPoint> (&handles)[4], KWLabelRoom& room);
-    // Once an axis box is no longer in use, or the pointer lets go of a
-    // handle.
+    // Once an axis box is no longer in use.
     void ArrangeAfterUse();
     void PlaceAxisControls(
         const SideViewWidgetPlaces& places, const QPoint& heightShift, const QPoint& lengthShift);
