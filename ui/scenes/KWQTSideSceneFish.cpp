@@ -404,20 +404,46 @@ KWKeepOff KeepOffHandle(const CKWHandleHold& hold, const Placed& placing, const 
     return hold.KeepOff(placing.handle, other.handle, c, room, side);
 }
 
-// What the camera's handle places itself among: the handles placed before
-// it, the camera's pixels, the person's side of the camera and the short
-// person's label it keeps off (empty where there is none).
-struct CameraRoom {
+// What the person's and the camera's handles place themselves among: the
+// drag the hold keeps, the handles placed before them, what the view shows
+// across their travel, the person's side of the camera, the camera's pixels
+// (a box and the keep-offs of its bands) and the short person's label beside
+// its handle (empty where there is none).
+struct HandleRoom {
     const CKWHandleHold& hold;
-    const Placed& handle;
-    const std::vector<Placed>& before;
-    KWSceneBox camera;
+    std::vector<Placed> before;
+    KWSceneBox bounds;
     KWSceneRange sideways;
     const CKWQTVSliderItem* person;
     KWSide personSide;
+    KWSceneBox camera;
+    std::vector<KWKeepOff> offCamera;
     KWSceneBox personLabel;
-    KWPastRange pastRange;
 };
+
+// Where the person's height handle stands across: off the camera's pixels,
+// to the person's side of them, then making room for the handles before it
+// by little more than a handle's width, so that one that passes it then
+// passes over it rather than carrying it along. A drag that found it over
+// the camera's pixels, where it made room for another handle, leaves it
+// there (`clearOfCamera` notes what the drag found).
+double PersonAcross(const Placed& p, const HandleRoom& r, bool& clearOfCamera)
+{
+    const double free = KWAcrossClearOf(p.centre, true, r.offCamera, r.sideways);
+    KWScenePoint centre { r.hold.Across(p.handle, p.centre.x, free), p.centre.y };
+    if (r.hold.Begins()) {
+        clearOfCamera = KWAcrossClearOf(centre, true, r.offCamera, r.sideways) == centre.x;
+    }
+    if (r.hold.Held() == nullptr || clearOfCamera) {
+        centre.x = KWAcrossClearOf(centre, true, r.offCamera, r.sideways);
+    }
+    std::vector<KWKeepOff> off;
+    for (const Placed& other : r.before) {
+        off.push_back(KeepOffHandle(r.hold, p, other, r.hold.Side(p.handle, other.handle, r.personSide), r.person));
+    }
+    return KWAcrossClearOf(centre, true, off, KWStepRange(true, free, r.bounds, KW_HANDLE_STEP + kPersonLabelRoom),
+        r.hold.PastRange());
+}
 
 // The camera's handle beside the camera: where it stands across, how far it
 // reaches under another handle there, and how far its room squeezes it from
@@ -428,13 +454,13 @@ struct CameraChoice {
     double squeeze = 0.0;
 };
 
-// The camera's handle from `nominal` on the camera's `cameraSide`, within two
-// handles' widths of it and off its pixels but for their rim, keeping off
-// each handle placed before it as `keepOffOf` asks, and the short person's
-// label to `labelSide`.
+// The camera's handle `p` from `nominal` on the camera's `cameraSide`,
+// within two handles' widths of it and off its pixels but for their rim,
+// keeping off each handle placed before it as `keepOffOf` asks, and the
+// short person's label to `labelSide`.
 template <class KeepOffOf>
-CameraChoice CameraBeside(
-    KWSide cameraSide, double nominal, KeepOffOf keepOffOf, KWSide labelSide, const CameraRoom& r)
+CameraChoice CameraBeside(const Placed& p, KWSide cameraSide, double nominal, KeepOffOf keepOffOf,
+    KWSide labelSide, const HandleRoom& r)
 {
     const KWSceneBox& camera = r.camera;
     KWSceneRange range = r.sideways;
@@ -452,14 +478,14 @@ CameraChoice CameraBeside(
     if (!r.personLabel.IsEmpty()) {
         off.push_back({ r.personLabel, KW_HANDLE_HALF, labelSide });
     }
-    const KWScenePoint centre { nominal, r.handle.centre.y };
-    CameraChoice c { KWAcrossClearOf(centre, true, off, range, r.pastRange) };
+    const KWScenePoint centre { nominal, p.centre.y };
+    CameraChoice c { KWAcrossClearOf(centre, true, off, range, r.hold.PastRange()) };
     constexpr double kAnywhere = std::numeric_limits<double>::infinity();
     c.squeeze = std::abs(c.across - KWAcrossClearOf(centre, true, off, { -kAnywhere, kAnywhere }));
     for (const Placed& other : r.before) {
         // How far it reaches into the other as it keeps off it.
         const double dx = std::max(0.0, std::abs(c.across - other.centre.x) - KW_HANDLE_HALF);
-        const double dy = std::max(0.0, std::abs(r.handle.centre.y - other.centre.y) - KW_HANDLE_HALF);
+        const double dy = std::max(0.0, std::abs(p.centre.y - other.centre.y) - KW_HANDLE_HALF);
         c.under = std::max(c.under, KW_HANDLE_HALF - std::hypot(dx, dy));
     }
     return c;
@@ -473,23 +499,21 @@ enum class CameraPlace { Beyond, Between, Across };
 // The camera's handle at a place. On the camera's side away from its home,
 // which is right of the camera, it stands mirrored about the camera, where
 // the view has room for it and its label: none where it has not (a wall has
-// none behind it).
-std::optional<CameraChoice> CameraAt(CameraPlace place, const CameraRoom& r)
+// none behind it). The short person's label stands beside the person's
+// handle: it keeps to the same side of both.
+std::optional<CameraChoice> CameraAt(CameraPlace place, const Placed& p, const HandleRoom& r)
 {
     const KWSide cameraSide = place == CameraPlace::Across ? Opposite(r.personSide) : r.personSide;
     const KWSide side = place == CameraPlace::Beyond ? r.personSide : Opposite(r.personSide);
-    double nominal = r.handle.centre.x;
+    double nominal = p.centre.x;
     if (cameraSide == KWSide::Lower) {
         nominal = r.camera.left + r.camera.right - nominal;
         if (r.camera.IsEmpty() || nominal - 2.0 * KW_HANDLE_STEP - kPersonLabelRoom < r.sideways.min) {
             return std::nullopt;
         }
     }
-    // The short person's label stands beside the person's handle: it keeps
-    // to the same side of both.
-    return CameraBeside(cameraSide, nominal,
-        [side, &r](const Placed& other) { return KeepOffHandle(r.hold, r.handle, other, side, r.person); }, side,
-        r);
+    const auto keepOff = [&](const Placed& other) { return KeepOffHandle(r.hold, p, other, side, r.person); };
+    return CameraBeside(p, cameraSide, nominal, keepOff, side, r);
 }
 
 // Where the camera's handle stands across, none being held: of its places,
@@ -499,10 +523,10 @@ std::optional<CameraChoice> CameraAt(CameraPlace place, const CameraRoom& r)
 // it where the person stands on that side; the camera's other side first
 // where the person stands there, or where the person's head stands in the
 // camera's row and leaves it the camera's other side.
-double CameraAtRest(const CameraRoom& r)
+double CameraAtRest(const Placed& p, const HandleRoom& r)
 {
-    const bool headInRow = std::any_of(r.before.begin(), r.before.end(), [&r](const Placed& other) {
-        return other.handle == r.person && std::abs(other.centre.y - r.handle.centre.y) < kSameRow;
+    const bool headInRow = std::any_of(r.before.begin(), r.before.end(), [&](const Placed& other) {
+        return other.handle == r.person && std::abs(other.centre.y - p.centre.y) < kSameRow;
     });
     using Place = CameraPlace;
     const bool acrossFirst = headInRow || r.personSide == KWSide::Lower;
@@ -513,7 +537,7 @@ double CameraAtRest(const CameraRoom& r)
     constexpr double kClear = 0.01;
     std::optional<CameraChoice> best;
     for (const Place place : order) {
-        const std::optional<CameraChoice> c = CameraAt(place, r);
+        const std::optional<CameraChoice> c = CameraAt(place, p, r);
         if (!c) {
             continue;
         }
@@ -524,27 +548,34 @@ double CameraAtRest(const CameraRoom& r)
             best = c;
         }
     }
-    return best ? best->across : r.handle.centre.x;
+    return best ? best->across : p.centre.x;
 }
 
-// Where the camera's handle stands across in a kept drag: from where the
-// drag found it, on the camera's side and on the side of each other handle
-// it stood on then.
-double CameraInDrag(const CameraRoom& r)
+// Where the camera's handle stands across in a drag the hold keeps: from
+// where the drag found it, on the camera's side and on the side of each
+// other handle it stood on then. It keeps off the short person's label only
+// where the drag found the label there and the handle clear of it
+// (`clearOfLabel` notes what the drag found): a label that comes, or that
+// it stood over, would move it at a leap.
+double CameraInDrag(const Placed& p, HandleRoom r, bool& clearOfLabel)
 {
-    const CKWQTVSliderItem* handle = r.handle.handle;
-    const double nominal = r.hold.Across(handle, r.handle.centre.x);
-    const KWSide cameraSide
-        = r.camera.IsEmpty() || nominal >= (r.camera.left + r.camera.right) / 2.0 ? KWSide::Higher : KWSide::Lower;
-    const KWSide labelSide
-        = nominal >= (r.personLabel.left + r.personLabel.right) / 2.0 ? KWSide::Higher : KWSide::Lower;
-    return CameraBeside(cameraSide, nominal,
-        [&r, handle](const Placed& other) {
-            return KeepOffHandle(
-                r.hold, r.handle, other, r.hold.Side(handle, other.handle, r.personSide), r.person);
-        },
-        labelSide, r)
-        .across;
+    const double nominal = r.hold.Across(p.handle, p.centre.x);
+    if (r.hold.Begins()) {
+        clearOfLabel = !r.personLabel.IsEmpty()
+            && KWBoxesApart({ nominal, p.centre.y, nominal, p.centre.y }, r.personLabel) >= KW_HANDLE_HALF;
+    }
+    const KWSceneBox& label = r.personLabel;
+    const KWSide labelSide = nominal >= (label.left + label.right) / 2.0 ? KWSide::Higher : KWSide::Lower;
+    if (!clearOfLabel) {
+        r.personLabel = {};
+    }
+    const KWSide cameraSide = r.camera.IsEmpty() || nominal >= (r.camera.left + r.camera.right) / 2.0
+        ? KWSide::Higher
+        : KWSide::Lower;
+    const auto keepOff = [&](const Placed& other) {
+        return KeepOffHandle(r.hold, p, other, r.hold.Side(p.handle, other.handle, r.personSide), r.person);
+    };
+    return CameraBeside(p, cameraSide, nominal, keepOff, labelSide, r).across;
 }
 
 // Where the camera shows, whole: the rivals of the room, which are the
@@ -709,90 +740,42 @@ KWScenePoint CKWQTSideSceneFish::HeightLabelHome(const KWLabelRoom& room) const
 void CKWQTSideSceneFish::ArrangeHandles(KWLabelRoom& room)
 {
     const double k = room.scale;
-    const KWSceneBox& b = room.bounds;
-    const auto at = [k](CKWQTVSliderItem* handle, const KWScenePoint& home) {
-        return Placed { handle, home, { home.x / k + KW_HANDLE_HALF, home.y / k + KW_HANDLE_HALF } };
-    };
-    // Who yields at rest: the camera's handle to the person's, and the
-    // person's height handle to the one on the floor, each sideways.
-    const std::vector<Placed> rest = { at(m_distanceHandle, m_layout.distanceHandle),
-        at(m_objectHandle, m_layout.objectHandle), at(m_cameraHandle, m_layout.cameraHandle) };
-    const bool kept = m_hold->Keeps({ { m_distanceHandle, KWToQPointF(m_layout.distanceHandle) },
-                                         { m_objectHandle, KWToQPointF(m_layout.objectHandle) },
-                                         { m_cameraHandle, KWToQPointF(m_layout.cameraHandle) } },
-        k);
-    room.steady = kept;
-    std::vector<Placed> order = m_hold->InOrder(rest, [](const Placed& p) { return p.handle; });
-    const CKWQTVSliderItem* held = m_hold->Held();
-    if (held != nullptr) {
-        // Where the drag found it across its travel; the others make room.
-        Placed& h = order.front();
-        double& across = held->IsVertical() ? h.centre.x : h.centre.y;
-        across = m_hold->Across(held, across);
+    // Who makes room at rest: the camera's handle for the person's, and the
+    // person's height handle for the one on the floor, each sideways.
+    std::vector<Placed> order;
+    std::vector<KWHandleHome> homes;
+    for (const auto& [handle, home] : { std::pair(m_distanceHandle, m_layout.distanceHandle),
+             std::pair(m_objectHandle, m_layout.objectHandle), std::pair(m_cameraHandle, m_layout.cameraHandle) }) {
+        order.push_back({ handle, home, { home.x / k + KW_HANDLE_HALF, home.y / k + KW_HANDLE_HALF } });
+        homes.push_back({ handle, KWToQPointF(home) });
     }
-    // The person's height handle steps away from the camera, to the person's
-    // side of it.
+    room.steady = m_hold->Keeps(homes, k);
+    order = m_hold->InOrder(order, [](const Placed& p) { return p.handle; });
+    // The person's height handle keeps to the person's side of the camera.
     const KWSide personSide = m_values.ceiling && !m_values.rightSide ? KWSide::Lower : KWSide::Higher;
-    const KWSceneRange sideways { b.left + KW_HANDLE_HALF, b.right - KW_HANDLE_HALF };
-    const KWPastRange pastRange = m_hold->PastRange();
-    for (size_t i = held != nullptr ? 1 : 0; i < order.size(); ++i) {
-        Placed& p = order[i];
-        // The handles before it, each on the side the hold gives it, `rest`
-        // where it keeps no drag.
-        const auto keepOff = [&](KWSide rest) {
-            std::vector<KWKeepOff> off;
-            for (size_t j = 0; j < i; ++j) {
-                off.push_back(KeepOffHandle(
-                    *m_hold, p, order[j], m_hold->Side(p.handle, order[j].handle, rest), m_objectHandle));
-            }
-            return off;
-        };
-        if (p.handle == m_distanceHandle) {
-            // It marks the person's place on the floor and stays there: the
-            // person's height handle stands clear of its centre whatever the
-            // person's height, and the camera's as low as it goes, and below
-            // the floor there is no room for it and its label.
-            continue;
+    const KWSceneBox& b = room.bounds;
+    HandleRoom r { *m_hold, {}, b, { b.left + KW_HANDLE_HALF, b.right - KW_HANDLE_HALF }, m_objectHandle, personSide,
+        CameraExtent(room), {}, {} };
+    for (const KWPlacedHandle& part : room.rivals) {
+        r.offCamera.push_back({ part.box, KW_HANDLE_OFF_PICTURE, personSide });
+    }
+    for (Placed& p : order) {
+        if (p.handle == m_hold->Held()) {
+            // Where the drag found it across its travel; the others make room.
+            double& across = p.handle->IsVertical() ? p.centre.x : p.centre.y;
+            across = m_hold->Across(p.handle, across);
+        } else if (p.handle == m_objectHandle) {
+            p.centre.x = PersonAcross(p, r, m_dragFound.personOffCamera);
+        } else if (p.handle == m_cameraHandle) {
+            r.personLabel
+                = ShortPersonsLabel(r.before, m_objectHandle, personSide, HeightLabelInk(room), m_layout.originY / k);
+            p.centre.x = room.steady ? CameraInDrag(p, r, m_dragFound.cameraOffLabel) : CameraAtRest(p, r);
         }
-        if (p.handle == m_objectHandle) {
-            std::vector<KWKeepOff> offCamera;
-            for (const KWPlacedHandle& part : room.rivals) {
-                offCamera.push_back({ part.box, KW_HANDLE_OFF_PICTURE, personSide });
-            }
-            const double free = KWAcrossClearOf(p.centre, true, offCamera, sideways);
-            p.centre.x = m_hold->Across(p.handle, p.centre.x, free);
-            // A drag that found it over the camera, where it made room for
-            // another handle, leaves it there.
-            if (m_hold->Begins()) {
-                m_dragFound.personOffCamera = KWAcrossClearOf(p.centre, true, offCamera, sideways) == p.centre.x;
-            }
-            if (!kept || m_dragFound.personOffCamera) {
-                p.centre.x = KWAcrossClearOf(p.centre, true, offCamera, sideways);
-            }
-            // It makes room for the handles before it, by little more than a
-            // handle's width: one that passes it then passes over it rather
-            // than carrying it along.
-            p.centre.x = KWAcrossClearOf(p.centre, true, keepOff(personSide),
-                KWStepRange(true, free, b, KW_HANDLE_STEP + kPersonLabelRoom), pastRange);
-        } else {
-            const std::vector<Placed> before(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(i));
-            KWSceneBox label
-                = ShortPersonsLabel(before, m_objectHandle, personSide, HeightLabelInk(room), m_layout.originY / k);
-            // A drag keeps it off the short person's label only where it
-            // found the label there and the handle clear of it: a label that
-            // comes or that it stood over would move it at a leap.
-            if (m_hold->Begins()) {
-                const double x = m_hold->Across(p.handle, p.centre.x);
-                m_dragFound.cameraOffLabel
-                    = !label.IsEmpty() && KWBoxesApart({ x, p.centre.y, x, p.centre.y }, label) >= KW_HANDLE_HALF;
-            }
-            if (kept && !m_dragFound.cameraOffLabel) {
-                label = {};
-            }
-            const CameraRoom camera { *m_hold, p, before, CameraExtent(room), sideways, m_objectHandle, personSide,
-                label, pastRange };
-            p.centre.x = kept ? CameraInDrag(camera) : CameraAtRest(camera);
-        }
+        // The handle on the floor marks the person's place there and stays:
+        // the person's height handle stands clear of its centre whatever the
+        // person's height, and the camera's as low as it goes, and below the
+        // floor there is no room for it and its label.
+        r.before.push_back(p);
     }
     for (const Placed& p : order) {
         KWTakeHandleAt(p.handle, KWToQPointF(p.home), p.centre, room);
