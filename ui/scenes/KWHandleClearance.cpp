@@ -24,7 +24,8 @@ KWSceneRange KWStepRange(bool travelsVertically, double across, const KWSceneBox
         return { std::max(across - reach, bounds.left + KW_HANDLE_HALF),
             std::min(across + reach, bounds.right - KW_HANDLE_HALF) };
     }
-    return { across - 2.0 * KW_HANDLE_HALF, std::min(across + KW_HANDLE_STEP, bounds.bottom - KW_HANDLE_HALF) };
+    return { across - 2.0 * KW_HANDLE_HALF,
+        std::min(across + KW_HANDLE_STEP, bounds.bottom - KW_HANDLE_HALF) };
 }
 
 double KWAcrossClearOf(const KWScenePoint& centre, bool travelsVertically,
@@ -54,10 +55,16 @@ double KWAcrossClearOf(const KWScenePoint& centre, bool travelsVertically,
         const double to = (travelsVertically ? k->box.right : k->box.bottom) + reach;
         if (pastRange == KWPastRange::StepsBack) {
             // Past the end of `range` the handle cannot keep to its side: it
-            // steps back by as much as the other reaches past.
-            across = k->side == KWSide::Higher
-                ? std::max(across, to <= range.max ? to : 2.0 * range.max - to)
-                : std::min(across, from >= range.min ? from : 2.0 * range.min - from);
+            // steps back by as much as the other reaches past. It steps aside
+            // the more the nearer the other passes along its travel, so that
+            // it comes back to its place smoothly as the other leaves, even
+            // where that place lies on the other's far side.
+            const double target = k->side == KWSide::Higher
+                ? (to <= range.max ? to : 2.0 * range.max - to)
+                : (from >= range.min ? from : 2.0 * range.min - from);
+            const double step
+                = k->side == KWSide::Higher ? std::max(0.0, target - across) : std::min(0.0, target - across);
+            across += step * reach / k->apart;
         } else if (to > range.min && from < range.max) {
             across = k->side == KWSide::Higher ? std::max(across, to) : std::min(across, from);
         }

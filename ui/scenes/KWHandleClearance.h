@@ -57,7 +57,8 @@ enum class KWPastRange {
     // Steps back by as much as the other reaches past the end, and lets it
     // pass over: where the handle stands changes smoothly as the other
     // moves, and a handle that passes it neither carries it along nor makes
-    // it leap back.
+    // it leap back. It steps aside the more the nearer the other passes, and
+    // all the way only where the two meet head on.
     StepsBack,
 };
 

@@ -16,9 +16,10 @@ namespace {
 // moved by a hair is another home.
 bool SameHomes(const std::vector<KWHandleHome>& a, const std::vector<KWHandleHome>& b)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const KWHandleHome& p, const KWHandleHome& q) {
-        return p.handle == q.handle && p.home.x() == q.home.x() && p.home.y() == q.home.y();
-    });
+    return std::equal(
+        a.begin(), a.end(), b.begin(), b.end(), [](const KWHandleHome& p, const KWHandleHome& q) {
+            return p.handle == q.handle && p.home.x() == q.home.x() && p.home.y() == q.home.y();
+        });
 }
 
 } // namespace
@@ -33,8 +34,8 @@ CKWHandleHold::CKWHandleHold(QGraphicsScene* scene)
 void CKWHandleHold::Step()
 {
     const QGraphicsItem* grabber = m_scene->mouseGrabberItem();
-    const auto grabbed = std::find_if(m_handles.begin(), m_handles.end(),
-        [grabber](const KWHandleHome& h) { return h.handle == grabber; });
+    const auto grabbed = std::find_if(
+        m_handles.begin(), m_handles.end(), [grabber](const KWHandleHome& h) { return h.handle == grabber; });
     if (grabbed == m_handles.end() || !m_pressed) {
         return;
     }
@@ -104,7 +105,8 @@ KWKeepOff CKWHandleHold::KeepOff(const CKWQTVSliderItem* handle, const CKWQTVSli
         return KWHandleKeepOff(centre, room, side);
     }
     const QPointF apart = mine->centre - theirs->centre;
-    return KWRoundKeepOff(centre, room, side, std::max(std::hypot(apart.x(), apart.y()), KW_HANDLE_CENTRE_FREE));
+    return KWRoundKeepOff(
+        centre, room, side, std::max(std::hypot(apart.x(), apart.y()), KW_HANDLE_CENTRE_FREE));
 }
 
 KWPastRange CKWHandleHold::PastRange() const
@@ -112,12 +114,14 @@ KWPastRange CKWHandleHold::PastRange() const
     return m_held != nullptr ? KWPastRange::StepsBack : KWPastRange::HoldsAtTheEnd;
 }
 
-QPointF CKWHandleHold::LabelHome(const QGraphicsItem* label, const QPointF& home, const QGraphicsItem* own) const
+QPointF CKWHandleHold::LabelHome(
+    const QGraphicsItem* label, const QPointF& home, const QGraphicsItem* own) const
 {
     const KWHandleHome* handle = HomeOf(own);
     const auto noted = std::find_if(m_labels.begin(), m_labels.end(),
         [label](const std::pair<const QGraphicsItem*, QPointF>& l) { return l.first == label; });
-    return m_held != nullptr && handle != nullptr && noted != m_labels.end() ? handle->home + noted->second : home;
+    return m_held != nullptr && handle != nullptr && noted != m_labels.end() ? handle->home + noted->second
+                                                                             : home;
 }
 
 void CKWHandleHold::NoteLabel(const QGraphicsItem* label, const QGraphicsItem* own)
@@ -158,10 +162,12 @@ const CKWHandleHold::Start* CKWHandleHold::StartOf(const CKWQTVSliderItem* handl
     return start != m_start.end() ? &*start : nullptr;
 }
 
-void KWPlaceKeptHandles(const CKWHandleHold& hold, const std::vector<KWHandleHome>& handles, KWLabelRoom& room)
+void KWPlaceKeptHandles(
+    const CKWHandleHold& hold, const std::vector<KWHandleHome>& handles, KWLabelRoom& room)
 {
     const double k = room.scale;
-    const std::vector<KWHandleHome> order = hold.InOrder(handles, [](const KWHandleHome& h) { return h.handle; });
+    const std::vector<KWHandleHome> order
+        = hold.InOrder(handles, [](const KWHandleHome& h) { return h.handle; });
     std::vector<KWScenePoint> centres;
     for (const auto& [handle, home] : order) {
         KWScenePoint centre { home.x() / k + KW_HANDLE_HALF, home.y() / k + KW_HANDLE_HALF };
@@ -173,7 +179,8 @@ void KWPlaceKeptHandles(const CKWHandleHold& hold, const std::vector<KWHandleHom
             std::vector<KWKeepOff> keepOff;
             for (size_t j = 0; j < centres.size(); ++j) {
                 const CKWQTVSliderItem* other = order[j].handle;
-                keepOff.push_back(hold.KeepOff(handle, other, centres[j], 0.0, hold.Side(handle, other, level)));
+                keepOff.push_back(
+                    hold.KeepOff(handle, other, centres[j], 0.0, hold.Side(handle, other, level)));
             }
             across = KWAcrossClearOf(centre, handle->IsVertical(), keepOff,
                 KWStepRange(handle->IsVertical(), fromValue, room.bounds), hold.PastRange());

@@ -82,8 +82,8 @@ public:
     // smoothly however the two meet, and no farther apart than the two stood
     // when the drag began, so that a pair it found nearer is not pushed
     // apart at a leap, but far enough for each centre to show.
-    KWKeepOff KeepOff(const CKWQTVSliderItem* handle, const CKWQTVSliderItem* other, const KWScenePoint& centre,
-        double room, KWSide side) const;
+    KWKeepOff KeepOff(const CKWQTVSliderItem* handle, const CKWQTVSliderItem* other,
+        const KWScenePoint& centre, double room, KWSide side) const;
     // What a handle does about another that reaches past the end of its
     // range: in a kept drag it lets the other pass over it, moving on as it
     // does; at rest it holds there.
@@ -135,4 +135,5 @@ private:
 // than a handle's width (KWStepRange), on the side the drag found it on, the
 // handles on the ground rising and the others stepping right where it found
 // them level. Takes them into the room as KWTakeHandleAt does.
-void KWPlaceKeptHandles(const CKWHandleHold& hold, const std::vector<KWHandleHome>& handles, KWLabelRoom& room);
+void KWPlaceKeptHandles(
+    const CKWHandleHold& hold, const std::vector<KWHandleHome>& handles, KWLabelRoom& room);

@@ -439,10 +439,11 @@ double PersonAcross(const Placed& p, const HandleRoom& r, bool& clearOfCamera)
     }
     std::vector<KWKeepOff> off;
     for (const Placed& other : r.before) {
-        off.push_back(KeepOffHandle(r.hold, p, other, r.hold.Side(p.handle, other.handle, r.personSide), r.person));
+        off.push_back(
+            KeepOffHandle(r.hold, p, other, r.hold.Side(p.handle, other.handle, r.personSide), r.person));
     }
-    return KWAcrossClearOf(centre, true, off, KWStepRange(true, free, r.bounds, KW_HANDLE_STEP + kPersonLabelRoom),
-        r.hold.PastRange());
+    return KWAcrossClearOf(centre, true, off,
+        KWStepRange(true, free, r.bounds, KW_HANDLE_STEP + kPersonLabelRoom), r.hold.PastRange());
 }
 
 // The camera's handle beside the camera: where it stands across, how far it
@@ -530,8 +531,9 @@ double CameraAtRest(const Placed& p, const HandleRoom& r)
     });
     using Place = CameraPlace;
     const bool acrossFirst = headInRow || r.personSide == KWSide::Lower;
-    const std::array<Place, 3> order = acrossFirst ? std::array { Place::Across, Place::Beyond, Place::Between }
-                                                   : std::array { Place::Beyond, Place::Between, Place::Across };
+    const std::array<Place, 3> order = acrossFirst
+        ? std::array { Place::Across, Place::Beyond, Place::Between }
+        : std::array { Place::Beyond, Place::Between, Place::Across };
     // Less than this reads as clear: the distances are worked out in floating
     // point from the same keep-offs.
     constexpr double kClear = 0.01;
@@ -745,7 +747,8 @@ void CKWQTSideSceneFish::ArrangeHandles(KWLabelRoom& room)
     std::vector<Placed> order;
     std::vector<KWHandleHome> homes;
     for (const auto& [handle, home] : { std::pair(m_distanceHandle, m_layout.distanceHandle),
-             std::pair(m_objectHandle, m_layout.objectHandle), std::pair(m_cameraHandle, m_layout.cameraHandle) }) {
+             std::pair(m_objectHandle, m_layout.objectHandle),
+             std::pair(m_cameraHandle, m_layout.cameraHandle) }) {
         order.push_back({ handle, home, { home.x / k + KW_HANDLE_HALF, home.y / k + KW_HANDLE_HALF } });
         homes.push_back({ handle, KWToQPointF(home) });
     }
@@ -754,8 +757,8 @@ void CKWQTSideSceneFish::ArrangeHandles(KWLabelRoom& room)
     // The person's height handle keeps to the person's side of the camera.
     const KWSide personSide = m_values.ceiling && !m_values.rightSide ? KWSide::Lower : KWSide::Higher;
     const KWSceneBox& b = room.bounds;
-    HandleRoom r { *m_hold, {}, b, { b.left + KW_HANDLE_HALF, b.right - KW_HANDLE_HALF }, m_objectHandle, personSide,
-        CameraExtent(room), {}, {} };
+    HandleRoom r { *m_hold, {}, b, { b.left + KW_HANDLE_HALF, b.right - KW_HANDLE_HALF }, m_objectHandle,
+        personSide, CameraExtent(room), {}, {} };
     for (const KWPlacedHandle& part : room.rivals) {
         r.offCamera.push_back({ part.box, KW_HANDLE_OFF_PICTURE, personSide });
     }
@@ -767,8 +770,8 @@ void CKWQTSideSceneFish::ArrangeHandles(KWLabelRoom& room)
         } else if (p.handle == m_objectHandle) {
             p.centre.x = PersonAcross(p, r, m_dragFound.personOffCamera);
         } else if (p.handle == m_cameraHandle) {
-            r.personLabel
-                = ShortPersonsLabel(r.before, m_objectHandle, personSide, HeightLabelInk(room), m_layout.originY / k);
+            r.personLabel = ShortPersonsLabel(
+                r.before, m_objectHandle, personSide, HeightLabelInk(room), m_layout.originY / k);
             p.centre.x = room.steady ? CameraInDrag(p, r, m_dragFound.cameraOffLabel) : CameraAtRest(p, r);
         }
         // The handle on the floor marks the person's place there and stays:
