@@ -84,4 +84,27 @@ TEST(HandleClearance, InADragAHandleAtTheEndOfItsRangeLetsTheOtherPassOverIt)
     }
 }
 
+// In a drag another handle meets it head on, coming along the handle's own
+// line, or passes beside it whose place lies past the other's: it steps
+// aside smoothly and comes back to its place, a few units a pixel at most,
+// and keeps its centre clear of the other's picture.
+TEST(HandleClearance, InADragAHandleMetHeadOnStepsAsideSmoothlyAndComesBack)
+{
+    const KWScenePoint handle { 200, 100 };
+    const KWSceneRange range { 200 - 2.0 * KW_HANDLE_STEP, 200 + 2.0 * KW_HANDLE_STEP };
+    for (const double besides : { 0.0, 20.0, -10.0 }) {
+        double last = handle.x;
+        for (double y = 0; y <= 200; y += 1.0) {
+            const KWScenePoint other { handle.x + besides, y };
+            const double across = KWAcrossClearOf(handle, true,
+                { KWRoundKeepOff(other, 0, KWSide::Lower, 1e9) }, range, KWPastRange::StepsBack);
+            EXPECT_LE(std::abs(across - last), 8.0) << "beside by " << besides << ", the other at " << y;
+            EXPECT_GE(std::hypot(across - other.x, handle.y - other.y), KW_HANDLE_CENTRE_FREE)
+                << "beside by " << besides << ", the other at " << y;
+            last = across;
+        }
+        EXPECT_DOUBLE_EQ(last, handle.x) << "back, beside by " << besides;
+    }
+}
+
 } // namespace
