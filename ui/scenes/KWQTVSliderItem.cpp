@@ -5,6 +5,8 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 
+#include <algorithm>
+
 CKWQTVSliderItem::CKWQTVSliderItem(int sliderId, bool vertical)
     : QGraphicsPixmapItem(nullptr)
     , m_sliderId(sliderId)
@@ -16,13 +18,6 @@ CKWQTVSliderItem::CKWQTVSliderItem(int sliderId, bool vertical)
     setAcceptHoverEvents(true);
 }
 
-CKWQTVSliderItem::~CKWQTVSliderItem() = default;
-
-void CKWQTVSliderItem::SetSliderEvent(IKWSliderEvent* listener)
-{
-    m_listener = listener;
-}
-
 void CKWQTVSliderItem::SetMoveRange(double minimum, double maximum)
 {
     m_moveMin = minimum;
@@ -31,18 +26,12 @@ void CKWQTVSliderItem::SetMoveRange(double minimum, double maximum)
 
 void CKWQTVSliderItem::LoadImage(int state, QString name)
 {
-    switch (state) {
-    case HoverImage:
-        KWLoadSkinPixmap(name, m_hoverImage);
-        break;
-    case PressedImage:
-        KWLoadSkinPixmap(name, m_pressedImage);
-        break;
-    case NormalImage:
-        KWLoadSkinPixmap(name, m_normalImage);
-        break;
-    default:
-        break;
+    QPixmap* picture = state == HoverImage ? &m_hoverImage
+        : state == PressedImage            ? &m_pressedImage
+        : state == NormalImage             ? &m_normalImage
+                                           : nullptr;
+    if (picture != nullptr) {
+        KWLoadSkinPixmap(name, *picture);
     }
     setPixmap(m_normalImage);
     prepareGeometryChange();
@@ -75,12 +64,9 @@ void CKWQTVSliderItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
     const QPointF pointer = event->pos();
     const QPointF offset = this->offset();
-    double v = m_vertical ? pointer.y() : pointer.x();
-    if (m_moveMin > v) {
-        v = m_moveMin;
-    } else if (m_moveMax < v) {
-        v = m_moveMax;
-    }
+    const double along = m_vertical ? pointer.y() : pointer.x();
+    // Not std::clamp: a lower bound above the upper one is tested first.
+    const double v = m_moveMin > along ? m_moveMin : std::min(along, m_moveMax);
     // Centred on the hover picture, the one shown while the pointer is on
     // the handle; whole-pixel halves keep the picture on the pixel grid.
     if (m_vertical) {

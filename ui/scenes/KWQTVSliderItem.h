@@ -17,10 +17,9 @@ public:
     enum ImageState { HoverImage = 0, PressedImage = 1, NormalImage = 4 };
 
     CKWQTVSliderItem(int sliderId, bool vertical);
-    ~CKWQTVSliderItem() override;
 
     // Not owned; null silences the handle.
-    void SetSliderEvent(IKWSliderEvent* listener);
+    void SetSliderEvent(IKWSliderEvent* listener) { m_listener = listener; }
     // Bounds of the handle's centre; not checked for order (a lower bound
     // above the upper one is tested first).
     void SetMoveRange(double minimum, double maximum);
