@@ -9,7 +9,6 @@
 #include <QGraphicsLineItem>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
-#include <QPainter>
 #include <QPen>
 
 #include <algorithm>
@@ -60,24 +59,22 @@ int CKWQT3DView::Create(DWORD style, const RECT& rect, void* parent, UINT /*id*/
 
 int CKWQT3DView::SetSkin(Image3DViewBtnStyle* style)
 {
-    if (style == nullptr) {
-        return 1;
+    if (style != nullptr) {
+        m_pictures[KW3D_PICTURE_HEIGHT] = LoadPicture(style->strHeight.c_str());
+        m_pictures[KW3D_PICTURE_DISTANCE] = LoadPicture(style->strDistance.c_str());
+        m_pictures[KW3D_PICTURE_ANGLE] = LoadPicture(style->strAngle.c_str());
+        m_pictures[KW3D_PICTURE_WIDTH] = LoadPicture(style->strWidth.c_str());
+        m_pictures[KW3D_PICTURE_SECOND_HEIGHT] = LoadPicture(style->strHeight2.c_str());
     }
-    m_pictures[KW3D_PICTURE_HEIGHT] = LoadPicture(style->strHeight.c_str());
-    m_pictures[KW3D_PICTURE_DISTANCE] = LoadPicture(style->strDistance.c_str());
-    m_pictures[KW3D_PICTURE_ANGLE] = LoadPicture(style->strAngle.c_str());
-    m_pictures[KW3D_PICTURE_WIDTH] = LoadPicture(style->strWidth.c_str());
-    m_pictures[KW3D_PICTURE_SECOND_HEIGHT] = LoadPicture(style->strHeight2.c_str());
     return 1;
 }
 
 void CKWQT3DView::MoveWindow(RECT* rect)
 {
-    if (rect == nullptr) {
-        return;
+    if (rect != nullptr) {
+        KWMoveSceneView(this, KWInclusiveRect(*rect));
+        PlacePicture();
     }
-    KWMoveSceneView(this, KWInclusiveRect(*rect));
-    PlacePicture();
 }
 
 void CKWQT3DView::MoveWindow(int x, int y, int width, int height)

@@ -44,8 +44,7 @@ double SquaredDistanceToSegment(const QPointF& point, const QLineF& line)
     const double length = QPointF::dotProduct(along, along);
     const double t
         = length > 0.0 ? std::clamp(QPointF::dotProduct(point - line.p1(), along) / length, 0.0, 1.0) : 0.0;
-    const QPointF nearest = line.p1() + t * along;
-    const QPointF apart = point - nearest;
+    const QPointF apart = point - (line.p1() + t * along);
     return QPointF::dotProduct(apart, apart);
 }
 
@@ -142,8 +141,8 @@ CKWQTSceneLabel::CKWQTSceneLabel(const QString& text, const QColor& halo)
 double CKWQTSceneLabel::HaloWidth() const
 {
     UpdateLayout();
-    const int pixels = m_layoutKey.font.pixelSize();
-    return pixels > 0 ? std::max(1.0, pixels / kFontPixelsPerHaloPixel) : 1.0;
+    // A font sized in points has no pixel size (-1): its halo is one pixel.
+    return std::max(1.0, m_layoutKey.font.pixelSize() / kFontPixelsPerHaloPixel);
 }
 
 void CKWQTSceneLabel::UpdateLayout() const
@@ -226,8 +225,8 @@ QRectF CKWQTSceneLabel::InkRect() const
 
 QRectF CKWQTSceneLabel::UnitInkRect(double scale) const
 {
-    UpdateLayout();
-    if (m_glyphBox.isEmpty()) {
+    const QRectF ink = InkRect();
+    if (ink.isEmpty()) {
         return QRectF();
     }
     if (m_unitInk.isNull() || m_unitInkScale != scale) {
@@ -244,7 +243,6 @@ QRectF CKWQTSceneLabel::UnitInkRect(double scale) const
                             .translated(margin, margin + metrics.ascent())
                             .adjusted(-halo, -halo, halo, halo);
         } else {
-            const QRectF ink = InkRect();
             m_unitInk = QRectF(ink.topLeft() / scale, ink.size() / scale);
         }
     }

@@ -34,7 +34,7 @@ const char* const kDefaultLabels[KW_FISH_LABEL_COUNT] = { "Area #1: 0.5m, PPM: 2
 QPainterPath Circle(const QPointF& centre, double radius)
 {
     QPainterPath path;
-    path.addEllipse(QRectF(centre.x() - radius, centre.y() - radius, 2.0 * radius, 2.0 * radius));
+    path.addEllipse(centre, radius, radius);
     return path;
 }
 
@@ -130,11 +130,9 @@ void CKWQTTopViewFish::SetRadiusPPM(std::map<double, std::wstring> rings, bool g
     } else {
         for (int i = 0; i < KW_FISH_LABEL_COUNT; ++i) {
             m_labels[i]->setPos(KWToQPointF(KWFishWallLabelPos(i + 1, m_rectTimes)));
-        }
-        // The wall list has exactly five rows; any other map leaves their
-        // texts as they were.
-        if (m_count == KW_FISH_LABEL_COUNT) {
-            for (int i = 0; i < KW_FISH_LABEL_COUNT; ++i) {
+            // The wall list has exactly five rows; any other map leaves their
+            // texts as they were.
+            if (m_count == KW_FISH_LABEL_COUNT) {
                 m_labels[i]->setPlainText(KWToQString(m_texts[i]));
             }
         }
@@ -172,7 +170,6 @@ void CKWQTTopViewFish::SetInstWay(bool ceiling)
         m_rings[i]->setVisible(ceiling);
         m_dots[i]->setVisible(ceiling);
     }
-    m_fifthPath->hide();
     if (ceiling) {
         m_labels[KW_FISH_LABEL_COUNT - 1]->hide();
     } else {
@@ -190,7 +187,6 @@ void CKWQTTopViewFish::SetRectTimes(double times)
     for (QGraphicsTextItem* label : m_labels) {
         KWSetLabelScale(label, times);
     }
-    m_dotRadius = 10.0 * times;
     const KWFishAxes axes = KWFishAxesAt(times);
     m_horizontalAxis->setLine(QLineF(KWToQPointF(axes.horizontalFrom), KWToQPointF(axes.horizontalTo)));
     m_verticalAxis->setLine(QLineF(KWToQPointF(axes.verticalFrom), KWToQPointF(axes.verticalTo)));
@@ -215,7 +211,7 @@ void CKWQTTopViewFish::RebuildShapes()
     for (int dot = 1; dot <= KW_FISH_RING_COUNT; ++dot) {
         const QColor& colour = kRingColours[KWFishRingOfLabel(dot) - 1];
         QGraphicsPathItem* item = m_dots[dot - 1];
-        item->setPath(Circle(KWToQPointF(KWFishDotCentre(dot, m_rectTimes)), m_dotRadius));
+        item->setPath(Circle(KWToQPointF(KWFishDotCentre(dot, m_rectTimes)), 10.0 * m_rectTimes));
         item->setPen(KWScenePen(colour, m_rectTimes));
         item->setBrush(QBrush(colour));
     }

@@ -68,7 +68,6 @@ private:
     QGraphicsPathItem* m_fifthPath = nullptr;
 
     std::array<double, KW_FISH_RING_COUNT> m_radius { 125.0, 100.0, 75.0, 50.0 };
-    double m_dotRadius = 10.0;
     bool m_ceiling = true;
     bool m_gradient = false;
     int m_count = 0;

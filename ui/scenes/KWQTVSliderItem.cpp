@@ -18,12 +18,6 @@ CKWQTVSliderItem::CKWQTVSliderItem(int sliderId, bool vertical)
     setAcceptHoverEvents(true);
 }
 
-void CKWQTVSliderItem::SetMoveRange(double minimum, double maximum)
-{
-    m_moveMin = minimum;
-    m_moveMax = maximum;
-}
-
 void CKWQTVSliderItem::LoadImage(int state, QString name)
 {
     QPixmap* picture = state == HoverImage ? &m_hoverImage
@@ -63,16 +57,15 @@ void CKWQTVSliderItem::mousePressEvent(QGraphicsSceneMouseEvent* /*event*/)
 void CKWQTVSliderItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
     const QPointF pointer = event->pos();
-    const QPointF offset = this->offset();
     const double along = m_vertical ? pointer.y() : pointer.x();
     // Not std::clamp: a lower bound above the upper one is tested first.
-    const double v = m_moveMin > along ? m_moveMin : std::min(along, m_moveMax);
+    const double v = m_moveRange.min > along ? m_moveRange.min : std::min(along, m_moveRange.max);
     // Centred on the hover picture, the one shown while the pointer is on
     // the handle; whole-pixel halves keep the picture on the pixel grid.
     if (m_vertical) {
-        setOffset(offset.x(), v - m_hoverImage.height() / 2);
+        setOffset(offset().x(), v - m_hoverImage.height() / 2);
     } else {
-        setOffset(v - m_hoverImage.width() / 2, offset.y());
+        setOffset(v - m_hoverImage.width() / 2, offset().y());
     }
     if (m_listener != nullptr) {
         m_listener->OnSliderPos(m_sliderId, v);

@@ -62,4 +62,3 @@ struct KWSceneRange {
     double min = 0.0;
     double max = 0.0;
 };
-
