@@ -6,31 +6,19 @@ namespace {
 
 KW3DMarkerPart LinePart(KW3DSlot slot, KW3DRgb colour, KWScenePoint from, KWScenePoint to)
 {
-    KW3DMarkerPart part;
-    part.slot = slot;
-    part.isLine = true;
-    part.line = { from, to };
-    part.colour = colour;
-    return part;
+    return { slot, true, { from, to }, colour, KW3D_PICTURE_COUNT, {} };
 }
 
 KW3DMarkerPart IconPart(KW3DSlot slot, KW3DPicture picture, KWScenePoint topLeft)
 {
-    KW3DMarkerPart part;
-    part.slot = slot;
-    part.picture = picture;
-    part.topLeft = topLeft;
-    return part;
+    return { slot, false, {}, {}, picture, topLeft };
 }
 
 } // namespace
 
 double KW3DPathFraction(double position, double axisMax)
 {
-    if (!(axisMax > 0.0)) {
-        return 0.0;
-    }
-    return position / axisMax;
+    return axisMax > 0.0 ? position / axisMax : 0.0;
 }
 
 KWScenePoint KW3DOrigin(double widgetWidth, double widgetHeight, double rectTimes)

@@ -9,9 +9,9 @@
 #include <QGraphicsLineItem>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
-#include <QPainter>
 #include <QPen>
 
+#include <algorithm>
 #include <new>
 
 CKW3DView* CreateKW3DView(IKW3DViewEvent* listener)
@@ -23,13 +23,23 @@ namespace {
 
 QPen MarkerPen(KW3DRgb colour, double times)
 {
-    return QPen(QBrush(QColor(colour.r, colour.g, colour.b)), times, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin);
+    return QPen(
+        QBrush(QColor(colour.r, colour.g, colour.b)), times, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin);
 }
 
 QLineF DesignLineToPixels(KWScenePoint origin, double rectTimes, const KWSceneLine& line)
 {
     return QLineF(KWToQPointF(KW3DToPixels(origin, rectTimes, line.from)),
         KWToQPointF(KW3DToPixels(origin, rectTimes, line.to)));
+}
+
+// A fresh picture each time: an empty or unreadable name shows nothing
+// rather than the previous picture.
+QPixmap LoadPicture(LPCWSTR name)
+{
+    QPixmap picture;
+    KWLoadSkinPixmap(name, picture);
+    return picture;
 }
 
 } // namespace
@@ -42,9 +52,6 @@ CKWQT3DView::CKWQT3DView(IKW3DViewEvent* listener)
     KWSetupSceneView(this, m_scene);
 }
 
-// The scene, and with it every item, goes with the view.
-CKWQT3DView::~CKWQT3DView() = default;
-
 int CKWQT3DView::Create(DWORD style, const RECT& rect, void* parent, UINT /*id*/)
 {
     return KWCreateSceneView(this, style, rect, parent);
@@ -52,29 +59,22 @@ int CKWQT3DView::Create(DWORD style, const RECT& rect, void* parent, UINT /*id*/
 
 int CKWQT3DView::SetSkin(Image3DViewBtnStyle* style)
 {
-    if (style == nullptr) {
-        return 1;
+    if (style != nullptr) {
+        m_pictures[KW3D_PICTURE_HEIGHT] = LoadPicture(style->strHeight.c_str());
+        m_pictures[KW3D_PICTURE_DISTANCE] = LoadPicture(style->strDistance.c_str());
+        m_pictures[KW3D_PICTURE_ANGLE] = LoadPicture(style->strAngle.c_str());
+        m_pictures[KW3D_PICTURE_WIDTH] = LoadPicture(style->strWidth.c_str());
+        m_pictures[KW3D_PICTURE_SECOND_HEIGHT] = LoadPicture(style->strHeight2.c_str());
     }
-    m_pictures[KW3D_PICTURE_HEIGHT] = LoadPicture(style->strHeight.c_str());
-    m_pictures[KW3D_PICTURE_DISTANCE] = LoadPicture(style->strDistance.c_str());
-    m_pictures[KW3D_PICTURE_ANGLE] = LoadPicture(style->strAngle.c_str());
-    m_pictures[KW3D_PICTURE_WIDTH] = LoadPicture(style->strWidth.c_str());
-    m_pictures[KW3D_PICTURE_SECOND_HEIGHT] = LoadPicture(style->strHeight2.c_str());
     return 1;
-}
-
-void CKWQT3DView::ShowWindow(int show)
-{
-    setVisible(show != 0);
 }
 
 void CKWQT3DView::MoveWindow(RECT* rect)
 {
-    if (rect == nullptr) {
-        return;
+    if (rect != nullptr) {
+        KWMoveSceneView(this, KWInclusiveRect(*rect));
+        PlacePicture();
     }
-    KWMoveSceneView(this, KWInclusiveRect(*rect));
-    PlacePicture();
 }
 
 void CKWQT3DView::MoveWindow(int x, int y, int width, int height)
@@ -99,36 +99,6 @@ int CKWQT3DView::SetBgImage(LPCWSTR background, LPCWSTR person)
     return 1;
 }
 
-void CKWQT3DView::AddInstallHeight()
-{
-    ToggleMarker(KW3DMarker::InstallHeight);
-}
-
-void CKWQT3DView::AddResolution()
-{
-    ToggleMarker(KW3DMarker::Resolution);
-}
-
-void CKWQT3DView::AddHDistance()
-{
-    ToggleMarker(KW3DMarker::HDistance);
-}
-
-void CKWQT3DView::AddInstAngle()
-{
-    ToggleMarker(KW3DMarker::InstAngle);
-}
-
-void CKWQT3DView::AddObjDistance()
-{
-    ToggleMarker(KW3DMarker::ObjDistance);
-}
-
-void CKWQT3DView::AddObjHeight()
-{
-    ToggleMarker(KW3DMarker::ObjHeight);
-}
-
 void CKWQT3DView::SetObjectPos(double position)
 {
     m_objectPos = position;
@@ -147,60 +117,19 @@ void CKWQT3DView::SetObjectPos(double position)
 void CKWQT3DView::SetVirtulXaxisMax(double axisMax)
 {
     m_axisMax = axisMax;
-    if (m_objectPos > m_axisMax) {
-        m_objectPos = m_axisMax;
-    }
-    SetObjectPos(m_objectPos);
-}
-
-void CKWQT3DView::SetFishEyeEnable(bool fisheye)
-{
-    m_fisheye = fisheye;
-}
-
-void CKWQT3DView::SetInstWay(bool ceiling)
-{
-    m_ceiling = ceiling;
+    SetObjectPos(std::min(m_objectPos, m_axisMax));
 }
 
 void CKWQT3DView::OnView_ChangeUnit(bool metric)
 {
-    if (metric) {
-        m_axisMax /= KW_FEET_PER_METRE;
-        m_objectPos /= KW_FEET_PER_METRE;
-    } else {
-        m_axisMax *= KW_FEET_PER_METRE;
-        m_objectPos *= KW_FEET_PER_METRE;
-    }
-    if (m_objectPos > m_axisMax) {
-        m_objectPos = m_axisMax;
-    }
-    SetObjectPos(m_objectPos);
-}
-
-void CKWQT3DView::SetRectTimes(double times)
-{
-    m_rectTimes = times;
-}
-
-QGraphicsItem* CKWQT3DView::GetMarkerItem(KW3DSlot slot) const
-{
-    return slot < KW3D_SLOT_COUNT ? m_markers[slot] : nullptr;
-}
-
-KW3DMarkerMode CKWQT3DView::MarkerMode() const
-{
-    KW3DMarkerMode mode;
-    mode.fisheye = m_fisheye;
-    mode.ceiling = m_ceiling;
-    mode.position = m_objectPos;
-    mode.axisMax = m_axisMax;
-    return mode;
+    m_axisMax = KWConvertLength(m_axisMax, metric);
+    SetObjectPos(std::min(KWConvertLength(m_objectPos, metric), m_axisMax));
 }
 
 void CKWQT3DView::ToggleMarker(KW3DMarker marker)
 {
-    for (const KW3DMarkerPart& part : KW3DMarkerParts(marker, MarkerMode())) {
+    const KW3DMarkerMode mode { m_fisheye, m_ceiling, m_objectPos, m_axisMax };
+    for (const KW3DMarkerPart& part : KW3DMarkerParts(marker, mode)) {
         if (m_markers[part.slot] != nullptr) {
             ClearSlot(part.slot);
             continue;
@@ -273,14 +202,5 @@ QPixmap CKWQT3DView::LoadBackground(LPCWSTR name)
     QPixmap picture;
     KWReadPicture(path, picture);
     m_backgroundPath = picture.isNull() ? QString() : path;
-    return picture;
-}
-
-QPixmap CKWQT3DView::LoadPicture(LPCWSTR name) const
-{
-    // A fresh picture each time: an empty or unreadable name shows nothing
-    // rather than the previous picture.
-    QPixmap picture;
-    KWLoadSkinPixmap(name, picture);
     return picture;
 }

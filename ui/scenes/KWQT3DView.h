@@ -21,33 +21,35 @@ class CKWQT3DView : public QGraphicsView, public CKW3DView {
 
 public:
     explicit CKWQT3DView(IKW3DViewEvent* listener = nullptr);
-    ~CKWQT3DView() override;
 
     // Right and bottom exclusive; the id is not kept.
     int Create(DWORD style, const RECT& rect, void* parent, UINT id) override;
     int SetSkin(Image3DViewBtnStyle* style) override;
-    void ShowWindow(int show) override;
+    void ShowWindow(int show) override { setVisible(show != 0); }
     // Right and bottom inclusive. Both forms place the picture again.
     void MoveWindow(RECT* rect) override;
     void MoveWindow(int x, int y, int width, int height) override;
     int SetBgImage(LPCWSTR background, LPCWSTR person) override;
     // Each toggles its items one by one: a shown item goes, a missing one
     // comes.
-    void AddInstallHeight() override;
-    void AddResolution() override;
-    void AddHDistance() override;
-    void AddInstAngle() override;
-    void AddObjDistance() override;
-    void AddObjHeight() override;
+    void AddInstallHeight() override { ToggleMarker(KW3DMarker::InstallHeight); }
+    void AddResolution() override { ToggleMarker(KW3DMarker::Resolution); }
+    void AddHDistance() override { ToggleMarker(KW3DMarker::HDistance); }
+    void AddInstAngle() override { ToggleMarker(KW3DMarker::InstAngle); }
+    void AddObjDistance() override { ToggleMarker(KW3DMarker::ObjDistance); }
+    void AddObjHeight() override { ToggleMarker(KW3DMarker::ObjHeight); }
     void SetObjectPos(double position) override;
     void SetVirtulXaxisMax(double axisMax) override;
-    void SetFishEyeEnable(bool fisheye) override;
-    void SetInstWay(bool ceiling) override;
+    void SetFishEyeEnable(bool fisheye) override { m_fisheye = fisheye; }
+    void SetInstWay(bool ceiling) override { m_ceiling = ceiling; }
     void OnView_ChangeUnit(bool metric) override;
-    void SetRectTimes(double times) override;
+    void SetRectTimes(double times) override { m_rectTimes = times; }
 
     // What is shown, for whoever must check it.
-    QGraphicsItem* GetMarkerItem(KW3DSlot slot) const;
+    QGraphicsItem* GetMarkerItem(KW3DSlot slot) const
+    {
+        return slot < KW3D_SLOT_COUNT ? m_markers[slot] : nullptr;
+    }
     QGraphicsPixmapItem* GetBackgroundItem() const { return m_background; }
     QGraphicsPixmapItem* GetPersonItem() const { return m_person; }
     KWScenePoint GetOrigin() const { return m_origin; }
@@ -55,13 +57,11 @@ public:
     double GetAxisMax() const { return m_axisMax; }
 
 private:
-    KW3DMarkerMode MarkerMode() const;
     void ToggleMarker(KW3DMarker marker);
     void ClearSlot(KW3DSlot slot);
     // Origin, background and person for the widget's current size.
     void PlacePicture();
     void PlaceBackground();
-    QPixmap LoadPicture(LPCWSTR name) const;
     // The picture into the item, which is made on the first call.
     void ShowPicture(QGraphicsPixmapItem*& item, const QPixmap& picture);
     QPixmap LoadBackground(LPCWSTR name);

@@ -12,8 +12,6 @@ CKWQTGraphicsLineItem::CKWQTGraphicsLineItem(QGraphicsItem* /*parent*/)
 {
 }
 
-CKWQTGraphicsLineItem::~CKWQTGraphicsLineItem() = default;
-
 QRectF CKWQTGraphicsLineItem::boundingRect() const
 {
     return QGraphicsLineItem::boundingRect().adjusted(-0.5, -0.5, 0.5, 0.5);

@@ -12,7 +12,6 @@ public:
     // The argument is not used: the item starts without a parent item, and
     // the scene that adds it owns it.
     explicit CKWQTGraphicsLineItem(QGraphicsItem* parent = nullptr);
-    ~CKWQTGraphicsLineItem() override;
 
     // Half a pixel more on every side: room for the line laid on whole pixels.
     QRectF boundingRect() const override;

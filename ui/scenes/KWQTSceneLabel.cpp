@@ -1,9 +1,9 @@
 #include "ui/scenes/KWQTSceneLabel.h"
 
 #include <QFontMetricsF>
-#include <QGlyphRun>
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionGraphicsItem>
@@ -44,8 +44,7 @@ double SquaredDistanceToSegment(const QPointF& point, const QLineF& line)
     const double length = QPointF::dotProduct(along, along);
     const double t
         = length > 0.0 ? std::clamp(QPointF::dotProduct(point - line.p1(), along) / length, 0.0, 1.0) : 0.0;
-    const QPointF nearest = line.p1() + t * along;
-    const QPointF apart = point - nearest;
+    const QPointF apart = point - (line.p1() + t * along);
     return QPointF::dotProduct(apart, apart);
 }
 
@@ -58,6 +57,12 @@ int WholePixel(double at)
 QTransform Linear(const QTransform& world)
 {
     return QTransform(world.m11(), world.m12(), world.m21(), world.m22(), 0.0, 0.0);
+}
+
+// How much the transform scales a length, whatever the direction.
+double LengthScale(const QTransform& transform)
+{
+    return std::sqrt(std::abs(transform.determinant()));
 }
 
 quint64 SpriteKey(int font, quint32 glyph, const QPoint& place)
@@ -133,13 +138,11 @@ CKWQTSceneLabel::CKWQTSceneLabel(const QString& text, const QColor& halo)
     connect(document(), &QTextDocument::contentsChanged, this, [this]() { ++m_textChanges; });
 }
 
-CKWQTSceneLabel::~CKWQTSceneLabel() = default;
-
 double CKWQTSceneLabel::HaloWidth() const
 {
     UpdateLayout();
-    const int pixels = m_layoutKey.font.pixelSize();
-    return pixels > 0 ? std::max(1.0, pixels / kFontPixelsPerHaloPixel) : 1.0;
+    // A font sized in points has no pixel size (-1): its halo is one pixel.
+    return std::max(1.0, m_layoutKey.font.pixelSize() / kFontPixelsPerHaloPixel);
 }
 
 void CKWQTSceneLabel::UpdateLayout() const
@@ -222,8 +225,8 @@ QRectF CKWQTSceneLabel::InkRect() const
 
 QRectF CKWQTSceneLabel::UnitInkRect(double scale) const
 {
-    UpdateLayout();
-    if (m_glyphBox.isEmpty()) {
+    const QRectF ink = InkRect();
+    if (ink.isEmpty()) {
         return QRectF();
     }
     if (m_unitInk.isNull() || m_unitInkScale != scale) {
@@ -240,16 +243,10 @@ QRectF CKWQTSceneLabel::UnitInkRect(double scale) const
                             .translated(margin, margin + metrics.ascent())
                             .adjusted(-halo, -halo, halo, halo);
         } else {
-            const QRectF ink = InkRect();
             m_unitInk = QRectF(ink.topLeft() / scale, ink.size() / scale);
         }
     }
     return m_unitInk;
-}
-
-double CKWQTSceneLabel::HaloPixels(const QTransform& linear) const
-{
-    return HaloWidth() * std::sqrt(std::abs(linear.determinant()));
 }
 
 CKWQTSceneLabel::Sprite CKWQTSceneLabel::MakeSprite(
@@ -260,7 +257,7 @@ CKWQTSceneLabel::Sprite CKWQTSceneLabel::MakeSprite(
     if (box.isEmpty()) {
         return sprite;
     }
-    const double width = HaloPixels(linear);
+    const double width = HaloWidth() * LengthScale(linear);
     const int reach = static_cast<int>(std::ceil(width));
     const QRect area = linear.mapRect(box).translated(phase).toAlignedRect().adjusted(
         -reach - 1, -reach - 1, reach + 1, reach + 1);
@@ -326,7 +323,7 @@ void CKWQTSceneLabel::MakeHalo(const QTransform& linear) const
         return;
     }
     m_gaps = GapsBetweenGlyphs(placed, area, linear);
-    m_haloImage = ColourHalo(MergeSprites(placed, area), area.size());
+    m_haloImage = MergeSprites(placed, area);
 }
 
 std::vector<CKWQTSceneLabel::PlacedSprite> CKWQTSceneLabel::PlaceSprites(
@@ -353,7 +350,7 @@ std::vector<CKWQTSceneLabel::PlacedSprite> CKWQTSceneLabel::PlaceSprites(
     return placed;
 }
 
-std::vector<uchar> CKWQTSceneLabel::MergeSprites(const std::vector<PlacedSprite>& placed, const QRect& area)
+QImage CKWQTSceneLabel::MergeSprites(const std::vector<PlacedSprite>& placed, const QRect& area) const
 {
     const int w = area.width();
     std::vector<uchar> most(static_cast<size_t>(w) * static_cast<size_t>(area.height()), 0);
@@ -367,15 +364,23 @@ std::vector<uchar> CKWQTSceneLabel::MergeSprites(const std::vector<PlacedSprite>
             }
         }
     }
-    return most;
+    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < area.height(); ++y) {
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const uchar* in = &most[static_cast<size_t>(y * w)];
+        for (int x = 0; x < w; ++x) {
+            out[x] = m_haloColours[in[x]];
+        }
+    }
+    return image;
 }
 
 std::vector<QRect> CKWQTSceneLabel::GapsBetweenGlyphs(
     const std::vector<PlacedSprite>& placed, const QRect& area, const QTransform& linear) const
 {
     std::vector<QRect> gaps;
-    const int widestGap = static_cast<int>(
-        kClosedGapPerFontPixel * m_layoutKey.font.pixelSize() * std::sqrt(std::abs(linear.determinant())));
+    const int widestGap
+        = static_cast<int>(kClosedGapPerFontPixel * m_layoutKey.font.pixelSize() * LengthScale(linear));
     for (int y = 0; y < area.height(); ++y) {
         int previousLast = -1;
         for (const PlacedSprite& p : placed) {
@@ -396,34 +401,14 @@ std::vector<QRect> CKWQTSceneLabel::GapsBetweenGlyphs(
     return gaps;
 }
 
-QImage CKWQTSceneLabel::ColourHalo(const std::vector<uchar>& most, const QSize& size) const
+void CKWQTSceneLabel::PaintGapsOverLines(
+    QPainter* painter, const QPoint& origin, const QTransform& world) const
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < size.height(); ++y) {
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const uchar* in = &most[static_cast<size_t>(y * size.width())];
-        for (int x = 0; x < size.width(); ++x) {
-            out[x] = m_haloColours[in[x]];
-        }
-    }
-    return image;
-}
-
-void CKWQTSceneLabel::PaintHalo(QPainter* painter, const QPoint& origin) const
-{
-    if (!m_haloImage.isNull()) {
-        painter->drawImage(origin + m_haloOffset, m_haloImage);
-    }
-}
-
-std::vector<CKWQTSceneLabel::LineUnder> CKWQTSceneLabel::LinesUnder(const QTransform& world) const
-{
-    std::vector<LineUnder> lines;
     if (m_gaps.empty() || scene() == nullptr) {
-        return lines;
+        return;
     }
     const QTransform toDevice = sceneTransform().inverted() * world;
-    const double scale = std::sqrt(std::abs(toDevice.determinant()));
+    const double scale = LengthScale(toDevice);
     // Asked of every item: while the scene paints, its index skips the items
     // it has found for painting.
     const QRectF ink = mapRectToScene(InkRect());
@@ -438,23 +423,16 @@ std::vector<CKWQTSceneLabel::LineUnder> CKWQTSceneLabel::LinesUnder(const QTrans
         if (!reach.intersects(ink)) {
             continue;
         }
+        const QLineF onDevice = onScene * toDevice;
         // The line's antialiased edge reaches a pixel beyond its pen.
-        lines.push_back({ onScene * toDevice, pen * scale / 2.0 + 1.0 });
-    }
-    return lines;
-}
-
-void CKWQTSceneLabel::PaintGapsOverLines(
-    QPainter* painter, const QPoint& origin, const QTransform& world) const
-{
-    for (const LineUnder& line : LinesUnder(world)) {
+        const double edge = pen * scale / 2.0 + 1.0;
         for (const QRect& gap : m_gaps) {
             // The pixels of the gap the line covers, as one run.
             int first = gap.right() + 1;
             int last = gap.left() - 1;
             for (int x = gap.left(); x <= gap.right(); ++x) {
                 const QPointF centre(origin.x() + x + 0.5, origin.y() + gap.top() + 0.5);
-                if (SquaredDistanceToSegment(centre, line.line) <= line.reach * line.reach) {
+                if (SquaredDistanceToSegment(centre, onDevice) <= edge * edge) {
                     first = std::min(first, x);
                     last = x;
                 }
@@ -484,11 +462,16 @@ void CKWQTSceneLabel::paint(QPainter* painter, const QStyleOptionGraphicsItem* o
             MakeHalo(linear);
         }
         painter->resetTransform();
-        PaintHalo(painter, origin);
+        if (!m_haloImage.isNull()) {
+            painter->drawImage(origin + m_haloOffset, m_haloImage);
+        }
         PaintGapsOverLines(painter, origin, world);
     }
     painter->setWorldTransform(linear * QTransform::fromTranslate(origin.x(), origin.y()));
-    if (DrawsPlainText(option)) {
+    // A text the user may select or edit, or one selected, has more to show
+    // than its glyphs.
+    if (textInteractionFlags() == Qt::NoTextInteraction
+        && (option == nullptr || !(option->state & (QStyle::State_Selected | QStyle::State_HasFocus)))) {
         // The glyphs as laid out, in the text's colour: what the document
         // would draw for a plain text, without going through its layout
         // again, which costs more than the rest of the label's painting.
@@ -500,11 +483,4 @@ void CKWQTSceneLabel::paint(QPainter* painter, const QStyleOptionGraphicsItem* o
         QGraphicsTextItem::paint(painter, option, widget);
     }
     painter->setWorldTransform(world);
-}
-
-bool CKWQTSceneLabel::DrawsPlainText(const QStyleOptionGraphicsItem* option) const
-{
-    // A text the user may select or edit, or one selected, has more to show.
-    return textInteractionFlags() == Qt::NoTextInteraction
-        && (option == nullptr || !(option->state & (QStyle::State_Selected | QStyle::State_HasFocus)));
 }

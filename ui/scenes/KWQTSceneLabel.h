@@ -17,7 +17,6 @@
 #include <QGraphicsTextItem>
 #include <QHash>
 #include <QImage>
-#include <QLineF>
 #include <QPoint>
 #include <QPointF>
 #include <QRawFont>
@@ -42,7 +41,6 @@ public:
     // A fully transparent halo colour draws no halo: for a label that only
     // ever stands on plain background, where a halo would change nothing.
     explicit CKWQTSceneLabel(const QString& text = QString(), const QColor& halo = QColor(255, 255, 255));
-    ~CKWQTSceneLabel() override;
 
     // The halo's width in pixels: the font's pixel size / 12, at least 1.
     double HaloWidth() const;
@@ -118,28 +116,15 @@ private:
     // The sprites of the glyphs that show ink, in the text's order, and the
     // area they cover together.
     std::vector<PlacedSprite> PlaceSprites(const QTransform& linear, QRect& area) const;
-    // The most any sprite covers each pixel of the area, row by row.
-    static std::vector<uchar> MergeSprites(const std::vector<PlacedSprite>& placed, const QRect& area);
     // Rows crossing neighbouring glyphs of a word: the gap between the solid
     // halos of the two, which a line of the drawing may show through.
     std::vector<QRect> GapsBetweenGlyphs(
         const std::vector<PlacedSprite>& placed, const QRect& area, const QTransform& linear) const;
-    // The merged coverage in the halo's colours.
-    QImage ColourHalo(const std::vector<uchar>& most, const QSize& size) const;
-    // The halo's width on the painter's pixels.
-    double HaloPixels(const QTransform& linear) const;
-    void PaintHalo(QPainter* painter, const QPoint& origin) const;
-    // Whether the label shows nothing but its text, which it then draws from
-    // the glyph runs it keeps.
-    bool DrawsPlainText(const QStyleOptionGraphicsItem* option) const;
-    // A line of the scene under the label, on the painter's pixels, and how
-    // far from it its pixels reach.
-    struct LineUnder {
-        QLineF line;
-        double reach = 0.0;
-    };
-    std::vector<LineUnder> LinesUnder(const QTransform& world) const;
-    // Closes the gaps between glyphs where one of those lines crosses them.
+    // The most any sprite covers each pixel of the area, in the halo's
+    // colours.
+    QImage MergeSprites(const std::vector<PlacedSprite>& placed, const QRect& area) const;
+    // Closes the gaps between glyphs where a line of the scene under the
+    // label crosses them.
     void PaintGapsOverLines(QPainter* painter, const QPoint& origin, const QTransform& world) const;
 
     QColor m_halo;

@@ -60,16 +60,9 @@ CKWQTTopView::CKWQTTopView(IKWTopViewEvent* listener)
     m_sector->setZValue(-0.2);
 }
 
-CKWQTTopView::~CKWQTTopView() = default;
-
 int CKWQTTopView::Create(DWORD style, const RECT& rect, void* parent, UINT /*id*/)
 {
     return KWCreateSceneView(this, style, rect, parent);
-}
-
-void CKWQTTopView::ShowWindow(int show)
-{
-    setVisible(show != 0);
 }
 
 void CKWQTTopView::MoveWindow(RECT* rect)
@@ -84,12 +77,10 @@ void CKWQTTopView::MoveWindow(int x, int y, int width, int height)
     KWMoveSceneView(this, QRect(x, y, width, height));
 }
 
-QGraphicsPixmapItem* CKWQTTopView::LoadIcon(QGraphicsPixmapItem* icon, LPCWSTR name, int& width, int& height)
+QGraphicsPixmapItem* CKWQTTopView::LoadIcon(QGraphicsPixmapItem* icon, LPCWSTR name)
 {
     QPixmap picture;
     KWLoadSkinPixmap(name, picture);
-    width = picture.width();
-    height = picture.height();
     if (icon == nullptr) {
         return m_scene->addPixmap(picture);
     }
@@ -99,17 +90,16 @@ QGraphicsPixmapItem* CKWQTTopView::LoadIcon(QGraphicsPixmapItem* icon, LPCWSTR n
 
 int CKWQTTopView::SetImage(LPCWSTR camera, LPCWSTR target, LPCWSTR angleIcon)
 {
-    m_cameraIcon = LoadIcon(m_cameraIcon, camera, m_cameraWidth, m_cameraHeight);
-    int unusedWidth = 0;
-    int unusedHeight = 0;
-    LoadIcon(m_angleIcon, angleIcon, unusedWidth, unusedHeight);
-    m_targetIcon = LoadIcon(m_targetIcon, target, m_targetWidth, m_targetHeight);
+    m_cameraIcon = LoadIcon(m_cameraIcon, camera);
+    LoadIcon(m_angleIcon, angleIcon);
+    m_targetIcon = LoadIcon(m_targetIcon, target);
     return 1;
 }
 
 KWTopViewFrame CKWQTTopView::Frame() const
 {
-    return KWMakeTopViewFrame(width(), height(), m_cameraHeight, m_rectTimes);
+    return KWMakeTopViewFrame(
+        width(), height(), m_cameraIcon != nullptr ? m_cameraIcon->pixmap().height() : 0, m_rectTimes);
 }
 
 void CKWQTTopView::UpdateVisibleWidth(double distance)
@@ -133,11 +123,13 @@ void CKWQTTopView::UpdateVisibleWidth(double distance)
         KWSetLabelText(
             m_widthLabel, QString::asprintf(m_metric ? "%0.2fm" : "%0.2fft", seen).left(kLabelLength));
         if (m_targetIcon != nullptr) {
-            m_targetIcon->setPos((width() - m_targetWidth) / 2, line.y - m_targetHeight / 2);
+            const QPixmap picture = m_targetIcon->pixmap();
+            m_targetIcon->setPos((width() - picture.width()) / 2, line.y - picture.height() / 2);
         }
     }
     if (m_cameraIcon != nullptr) {
-        m_cameraIcon->setPos((width() - m_cameraWidth) / 2, height() - m_cameraHeight);
+        const QPixmap picture = m_cameraIcon->pixmap();
+        m_cameraIcon->setPos((width() - picture.width()) / 2, height() - picture.height());
     }
     ArrangeLabels();
 }
@@ -179,17 +171,15 @@ void CKWQTTopView::ArrangeLabels()
     // The pictures stay whole: the target and the camera are what the user
     // looks for first, and the angle's picture stands beside its label.
     KWLabelRoom room = KWLabelRoomIn(this, m_rectTimes);
-    const QGraphicsItem* pictures[] = { m_targetIcon, m_cameraIcon, m_angleIcon };
-    for (const QGraphicsItem* picture : pictures) {
+    for (const QGraphicsItem* picture : { m_targetIcon, m_cameraIcon, m_angleIcon }) {
         KWTake(picture, room);
     }
     KWPlaceLabel(m_widthLabel, m_widthLabelHome, nullptr, room);
     KWPlaceLabel(m_angleLabel, m_angleLabelHome, nullptr, room);
 }
 
-void CKWQTTopView::SetVirtulXaxisMax(double nearDistance, double axisMax)
+void CKWQTTopView::SetVirtulXaxisMax(double /*nearDistance*/, double axisMax)
 {
-    m_nearDistance = nearDistance;
     m_axisMax = axisMax;
     UpdateVisibleWidth(m_distance);
 }
@@ -203,14 +193,8 @@ void CKWQTTopView::SetParam(double angle, double distance)
 void CKWQTTopView::OnView_ChangeUnit(int metric)
 {
     m_metric = metric != 0;
-    if (m_metric) {
-        m_distance /= KW_FEET_PER_METRE;
-        m_axisMax /= KW_FEET_PER_METRE;
-    } else {
-        m_distance *= KW_FEET_PER_METRE;
-        m_axisMax *= KW_FEET_PER_METRE;
-    }
-    UpdateVisibleWidth(m_distance);
+    m_axisMax = KWConvertLength(m_axisMax, m_metric);
+    UpdateVisibleWidth(KWConvertLength(m_distance, m_metric));
 }
 
 void CKWQTTopView::SetRectTimes(double times)

@@ -19,10 +19,9 @@ struct KWTopViewFrame;
 class CKWQTTopView : public QGraphicsView, public CKWTopView {
 public:
     explicit CKWQTTopView(IKWTopViewEvent* listener);
-    ~CKWQTTopView() override;
 
     int Create(DWORD style, const RECT& rect, void* parent, UINT id) override;
-    void ShowWindow(int show) override;
+    void ShowWindow(int show) override { setVisible(show != 0); }
     // Right and bottom inclusive; nothing is redrawn until the next update.
     void MoveWindow(RECT* rect) override;
     void MoveWindow(int x, int y, int width, int height) override;
@@ -32,6 +31,7 @@ public:
     int SetImage(LPCWSTR camera, LPCWSTR target, LPCWSTR angleIcon) override;
     void UpdateVisibleWidth(double distance) override;
     void UpdateVisualAngle(double angle) override;
+    // Only the axis maximum counts: nothing is drawn from the near distance.
     void SetVirtulXaxisMax(double nearDistance, double axisMax) override;
     void SetParam(double angle, double distance) override;
     // 0 switches to feet, anything else to metres; the lengths held are
@@ -54,7 +54,7 @@ public:
 private:
     KWTopViewFrame Frame() const;
     // Loads the picture into icon, creating and adding it the first time.
-    QGraphicsPixmapItem* LoadIcon(QGraphicsPixmapItem* icon, LPCWSTR name, int& width, int& height);
+    QGraphicsPixmapItem* LoadIcon(QGraphicsPixmapItem* icon, LPCWSTR name);
     // Each label from the place the drawing gives it, as little aside as it
     // takes to leave the pictures whole and the other label clear.
     void ArrangeLabels();
@@ -74,13 +74,7 @@ private:
 
     double m_angle = 83.25;
     double m_distance = 10.0;
-    // Kept as given; nothing is drawn from it.
-    double m_nearDistance = 7.0;
     double m_axisMax = 10.0;
-    int m_cameraWidth = 0;
-    int m_cameraHeight = 0;
-    int m_targetWidth = 0;
-    int m_targetHeight = 0;
     bool m_metric = true;
     double m_rectTimes = 1.0;
 };

@@ -34,14 +34,8 @@ const char* const kDefaultLabels[KW_FISH_LABEL_COUNT] = { "Area #1: 0.5m, PPM: 2
 QPainterPath Circle(const QPointF& centre, double radius)
 {
     QPainterPath path;
-    path.addEllipse(QRectF(centre.x() - radius, centre.y() - radius, 2.0 * radius, 2.0 * radius));
+    path.addEllipse(centre, radius, radius);
     return path;
-}
-
-void Paint(QGraphicsPathItem* item, const QColor& colour, double times)
-{
-    item->setPen(KWScenePen(colour, times));
-    item->setBrush(QBrush(colour));
 }
 
 QBrush RadialFill(
@@ -91,16 +85,9 @@ CKWQTTopViewFish::CKWQTTopViewFish(IKWTopViewFishEvent* listener)
     RebuildShapes();
 }
 
-CKWQTTopViewFish::~CKWQTTopViewFish() = default;
-
 int CKWQTTopViewFish::Create(DWORD style, const RECT& rect, void* parent, UINT /*id*/)
 {
     return KWCreateSceneView(this, style, rect, parent);
-}
-
-void CKWQTTopViewFish::ShowWindow(int show)
-{
-    setVisible(show != 0);
 }
 
 void CKWQTTopViewFish::MoveWindow(RECT* rect)
@@ -114,13 +101,6 @@ void CKWQTTopViewFish::MoveWindow(int x, int y, int width, int height)
 {
     KWMoveSceneView(this, QRect(x, y, width, height));
 }
-
-int CKWQTTopViewFish::SetImage(LPCWSTR /*camera*/, LPCWSTR /*target*/, LPCWSTR /*angleIcon*/)
-{
-    return 1;
-}
-
-void CKWQTTopViewFish::SetParam(double /*angle*/, double /*width*/) { }
 
 void CKWQTTopViewFish::SetRadiusPPM(std::map<double, std::wstring> rings, bool gradient)
 {
@@ -150,11 +130,9 @@ void CKWQTTopViewFish::SetRadiusPPM(std::map<double, std::wstring> rings, bool g
     } else {
         for (int i = 0; i < KW_FISH_LABEL_COUNT; ++i) {
             m_labels[i]->setPos(KWToQPointF(KWFishWallLabelPos(i + 1, m_rectTimes)));
-        }
-        // The wall list has exactly five rows; any other map leaves their
-        // texts as they were.
-        if (m_count == KW_FISH_LABEL_COUNT) {
-            for (int i = 0; i < KW_FISH_LABEL_COUNT; ++i) {
+            // The wall list has exactly five rows; any other map leaves their
+            // texts as they were.
+            if (m_count == KW_FISH_LABEL_COUNT) {
                 m_labels[i]->setPlainText(KWToQString(m_texts[i]));
             }
         }
@@ -192,7 +170,6 @@ void CKWQTTopViewFish::SetInstWay(bool ceiling)
         m_rings[i]->setVisible(ceiling);
         m_dots[i]->setVisible(ceiling);
     }
-    m_fifthPath->hide();
     if (ceiling) {
         m_labels[KW_FISH_LABEL_COUNT - 1]->hide();
     } else {
@@ -204,23 +181,18 @@ void CKWQTTopViewFish::SetInstWay(bool ceiling)
     viewport()->update();
 }
 
-void CKWQTTopViewFish::OnView_ChangeUnit(int metric)
-{
-    m_metric = metric != 0;
-}
-
 void CKWQTTopViewFish::SetRectTimes(double times)
 {
     m_rectTimes = times;
     for (QGraphicsTextItem* label : m_labels) {
         KWSetLabelScale(label, times);
     }
-    m_dotRadius = 10.0 * times;
     const KWFishAxes axes = KWFishAxesAt(times);
     m_horizontalAxis->setLine(QLineF(KWToQPointF(axes.horizontalFrom), KWToQPointF(axes.horizontalTo)));
     m_verticalAxis->setLine(QLineF(KWToQPointF(axes.verticalFrom), KWToQPointF(axes.verticalTo)));
-    KWScalePen(m_horizontalAxis, times);
-    KWScalePen(m_verticalAxis, times);
+    for (QGraphicsLineItem* axis : { m_horizontalAxis, m_verticalAxis }) {
+        KWScalePen(axis, times);
+    }
     RebuildShapes();
 }
 
@@ -237,32 +209,32 @@ void CKWQTTopViewFish::RebuildShapes()
         return;
     }
     for (int dot = 1; dot <= KW_FISH_RING_COUNT; ++dot) {
+        const QColor& colour = kRingColours[KWFishRingOfLabel(dot) - 1];
         QGraphicsPathItem* item = m_dots[dot - 1];
-        item->setPath(Circle(KWToQPointF(KWFishDotCentre(dot, m_rectTimes)), m_dotRadius));
-        Paint(item, kRingColours[KWFishRingOfLabel(dot) - 1], m_rectTimes);
+        item->setPath(Circle(KWToQPointF(KWFishDotCentre(dot, m_rectTimes)), 10.0 * m_rectTimes));
+        item->setPen(KWScenePen(colour, m_rectTimes));
+        item->setBrush(QBrush(colour));
     }
     const QPointF centre = KWToQPointF(KWFishRingCentre(m_rectTimes));
-    for (int ring = 0; ring < 2; ++ring) {
+    const auto paintRing = [&](int ring, const QBrush& fill) {
         m_rings[ring]->setPath(Circle(centre, m_radius[ring]));
-        Paint(m_rings[ring], kRingColours[ring], m_rectTimes);
-    }
+        m_rings[ring]->setPen(KWScenePen(kRingColours[ring], m_rectTimes));
+        m_rings[ring]->setBrush(fill);
+    };
+    paintRing(0, kRingColours[0]);
+    paintRing(1, kRingColours[1]);
     // The inner rings are redrawn only for the counts they stand for; a map
     // of more than four draws its four largest keys, as its labels do.
     if (m_count >= KW_FISH_RING_COUNT) {
-        m_rings[2]->setPath(Circle(centre, m_radius[2]));
-        Paint(m_rings[2], kRingColours[2], m_rectTimes);
-        QGraphicsPathItem* inner = m_rings[3];
-        inner->setPath(Circle(centre, m_radius[3]));
-        inner->setPen(KWScenePen(kRingColours[3], m_rectTimes));
-        inner->setBrush(m_gradient ? RadialFill(centre, m_radius[3], QColor(164, 191, 255),
-                            QColor(121, 162, 255), QColor(79, 130, 255))
-                                   : QBrush(kRingColours[3]));
+        paintRing(2, kRingColours[2]);
+        paintRing(3,
+            m_gradient ? RadialFill(
+                centre, m_radius[3], QColor(164, 191, 255), QColor(121, 162, 255), QColor(79, 130, 255))
+                       : QBrush(kRingColours[3]));
     } else if (m_count == 3) {
-        QGraphicsPathItem* inner = m_rings[2];
-        inner->setPath(Circle(centre, m_radius[2]));
-        inner->setPen(KWScenePen(kRingColours[2], m_rectTimes));
-        inner->setBrush(m_gradient ? RadialFill(centre, m_radius[2], QColor(79, 130, 255, 5),
-                            QColor(79, 130, 255, 97), QColor(79, 130, 255, 190))
-                                   : QBrush(kRingColours[2]));
+        paintRing(2,
+            m_gradient ? RadialFill(centre, m_radius[2], QColor(79, 130, 255, 5), QColor(79, 130, 255, 97),
+                QColor(79, 130, 255, 190))
+                       : QBrush(kRingColours[2]));
     }
 }

@@ -24,22 +24,21 @@ class QPaintEvent;
 class CKWQTTopViewFish : public QGraphicsView, public CKWTopViewFish {
 public:
     explicit CKWQTTopViewFish(IKWTopViewFishEvent* listener);
-    ~CKWQTTopViewFish() override;
 
     int Create(DWORD style, const RECT& rect, void* parent, UINT id) override;
-    void ShowWindow(int show) override;
+    void ShowWindow(int show) override { setVisible(show != 0); }
     // Right and bottom inclusive.
     void MoveWindow(RECT* rect) override;
     void MoveWindow(int x, int y, int width, int height) override;
-    // This view shows none of the pictures; returns 1.
-    int SetImage(LPCWSTR camera, LPCWSTR target, LPCWSTR angleIcon) override;
-    void SetParam(double angle, double width) override;
+    // This view shows none of the pictures, nor an angle or a width.
+    int SetImage(LPCWSTR /*camera*/, LPCWSTR /*target*/, LPCWSTR /*angleIcon*/) override { return 1; }
+    void SetParam(double /*angle*/, double /*width*/) override { }
     // Keys are ground radii (only their ratios matter), values the labels.
     // gradient: the innermost ring is filled with a radial gradient.
     void SetRadiusPPM(std::map<double, std::wstring> rings, bool gradient) override;
     void SetInstWay(bool ceiling) override;
-    // Kept only: nothing drawn depends on the unit.
-    void OnView_ChangeUnit(int metric) override;
+    // Nothing drawn depends on the unit.
+    void OnView_ChangeUnit(int /*metric*/) override { }
     void SetRectTimes(double times) override;
 
     // The items as drawn, for inspection: rings 1 (outermost) to 4, dots and
@@ -69,12 +68,10 @@ private:
     QGraphicsPathItem* m_fifthPath = nullptr;
 
     std::array<double, KW_FISH_RING_COUNT> m_radius { 125.0, 100.0, 75.0, 50.0 };
-    double m_dotRadius = 10.0;
     bool m_ceiling = true;
     bool m_gradient = false;
     int m_count = 0;
     std::vector<double> m_keys; // ascending
     std::vector<std::wstring> m_texts; // in the order of m_keys
-    bool m_metric = true;
     double m_rectTimes = 1.0;
 };

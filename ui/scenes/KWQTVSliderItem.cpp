@@ -5,6 +5,8 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 
+#include <algorithm>
+
 CKWQTVSliderItem::CKWQTVSliderItem(int sliderId, bool vertical)
     : QGraphicsPixmapItem(nullptr)
     , m_sliderId(sliderId)
@@ -16,33 +18,14 @@ CKWQTVSliderItem::CKWQTVSliderItem(int sliderId, bool vertical)
     setAcceptHoverEvents(true);
 }
 
-CKWQTVSliderItem::~CKWQTVSliderItem() = default;
-
-void CKWQTVSliderItem::SetSliderEvent(IKWSliderEvent* listener)
-{
-    m_listener = listener;
-}
-
-void CKWQTVSliderItem::SetMoveRange(double minimum, double maximum)
-{
-    m_moveMin = minimum;
-    m_moveMax = maximum;
-}
-
 void CKWQTVSliderItem::LoadImage(int state, QString name)
 {
-    switch (state) {
-    case HoverImage:
-        KWLoadSkinPixmap(name, m_hoverImage);
-        break;
-    case PressedImage:
-        KWLoadSkinPixmap(name, m_pressedImage);
-        break;
-    case NormalImage:
-        KWLoadSkinPixmap(name, m_normalImage);
-        break;
-    default:
-        break;
+    QPixmap* picture = state == HoverImage ? &m_hoverImage
+        : state == PressedImage            ? &m_pressedImage
+        : state == NormalImage             ? &m_normalImage
+                                           : nullptr;
+    if (picture != nullptr) {
+        KWLoadSkinPixmap(name, *picture);
     }
     setPixmap(m_normalImage);
     prepareGeometryChange();
@@ -74,19 +57,15 @@ void CKWQTVSliderItem::mousePressEvent(QGraphicsSceneMouseEvent* /*event*/)
 void CKWQTVSliderItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
     const QPointF pointer = event->pos();
-    const QPointF offset = this->offset();
-    double v = m_vertical ? pointer.y() : pointer.x();
-    if (m_moveMin > v) {
-        v = m_moveMin;
-    } else if (m_moveMax < v) {
-        v = m_moveMax;
-    }
+    const double along = m_vertical ? pointer.y() : pointer.x();
+    // Not std::clamp: a lower bound above the upper one is tested first.
+    const double v = m_moveRange.min > along ? m_moveRange.min : std::min(along, m_moveRange.max);
     // Centred on the hover picture, the one shown while the pointer is on
     // the handle; whole-pixel halves keep the picture on the pixel grid.
     if (m_vertical) {
-        setOffset(offset.x(), v - m_hoverImage.height() / 2);
+        setOffset(offset().x(), v - m_hoverImage.height() / 2);
     } else {
-        setOffset(v - m_hoverImage.width() / 2, offset.y());
+        setOffset(v - m_hoverImage.width() / 2, offset().y());
     }
     if (m_listener != nullptr) {
         m_listener->OnSliderPos(m_sliderId, v);

@@ -5,6 +5,7 @@
 // The handle is placed through its pixmap offset; the item itself stays at
 // the origin, so item and scene coordinates are the same.
 
+#include "ui/scenes/KWSceneGeometry.h"
 #include "ui/scenes/KWSliderEvent.h"
 
 #include <QGraphicsPixmapItem>
@@ -17,13 +18,12 @@ public:
     enum ImageState { HoverImage = 0, PressedImage = 1, NormalImage = 4 };
 
     CKWQTVSliderItem(int sliderId, bool vertical);
-    ~CKWQTVSliderItem() override;
 
     // Not owned; null silences the handle.
-    void SetSliderEvent(IKWSliderEvent* listener);
+    void SetSliderEvent(IKWSliderEvent* listener) { m_listener = listener; }
     // Bounds of the handle's centre; not checked for order (a lower bound
     // above the upper one is tested first).
-    void SetMoveRange(double minimum, double maximum);
+    void SetMoveRange(double minimum, double maximum) { m_moveRange = { minimum, maximum }; }
     // Loads skin directory + name as the picture of the state (HoverImage,
     // PressedImage, NormalImage; other states load nothing, and an empty name
     // keeps the picture), then shows the normal picture.
@@ -45,7 +45,6 @@ private:
     QPixmap m_normalImage;
     int m_sliderId;
     bool m_vertical;
-    double m_moveMin = 0.0;
-    double m_moveMax = 0.0;
+    KWSceneRange m_moveRange;
     IKWSliderEvent* m_listener = nullptr; // not owned
 };

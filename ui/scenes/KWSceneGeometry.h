@@ -6,6 +6,14 @@
 // changes.
 constexpr double KW_FEET_PER_METRE = 3.2808399;
 
+// A stored length into metres (metric) or into feet. Divided, not multiplied
+// by the inverse, so that there and back returns it as closely as the
+// division allows.
+inline double KWConvertLength(double length, bool metric)
+{
+    return metric ? length / KW_FEET_PER_METRE : length * KW_FEET_PER_METRE;
+}
+
 // The ten-digit value of pi the drawings use; reported angles depend on it in
 // their last digits.
 constexpr double KW_SCENE_PI = 3.1415926535;
@@ -54,4 +62,3 @@ struct KWSceneRange {
     double min = 0.0;
     double max = 0.0;
 };
-

@@ -39,6 +39,15 @@ void ShowSceneInPlace(QGraphicsView* view)
     view->setSceneRect(view->contentsRect());
 }
 
+template <class Item> void ScaleItemPen(Item* item, double times)
+{
+    if (item != nullptr) {
+        QPen pen = item->pen();
+        pen.setWidthF(times);
+        item->setPen(pen);
+    }
+}
+
 } // namespace
 
 void KWSetupSceneView(QGraphicsView* view, QGraphicsScene* scene)
@@ -94,7 +103,6 @@ void KWSetLabelScale(QGraphicsTextItem* label, double times)
         font.setPixelSize(pixels);
         label->setFont(font);
     }
-    // The text stands this far inside the label's position, 4 pixels at 1.0.
     const double margin = 4.0 * times;
     if (label->document()->documentMargin() != margin) {
         label->document()->setDocumentMargin(margin);
@@ -135,19 +143,6 @@ QPen KWScenePen(const QColor& colour, double times)
     pen.setWidthF(times);
     return pen;
 }
-
-namespace {
-
-template <class Item> void ScaleItemPen(Item* item, double times)
-{
-    if (item != nullptr) {
-        QPen pen = item->pen();
-        pen.setWidthF(times);
-        item->setPen(pen);
-    }
-}
-
-} // namespace
 
 void KWScalePen(QGraphicsLineItem* item, double times)
 {

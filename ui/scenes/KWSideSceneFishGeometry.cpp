@@ -2,6 +2,8 @@
 
 #include "base/KWRoundToHundredths.h"
 
+#include <algorithm>
+
 namespace {
 
 bool AxesHaveLength(const KWFishSideLayout& layout)
@@ -69,12 +71,8 @@ KWFishSideLayout KWFishSideLayoutFor(const KWFishSideValues& v, int sceneWidth, 
 
 KWSceneRange KWFishCameraRange(const KWFishSideValues& v, const KWFishSideLayout& l, double objectPx)
 {
-    const double minInstallPx = v.minInstallHeight * l.axisHeight / v.heightMax;
-    double lowest = l.originY - minInstallPx;
-    if (v.ceiling && l.originY - objectPx < lowest) {
-        lowest = l.originY - objectPx;
-    }
-    return { 20.0 * v.rectTimes, lowest };
+    const double lowest = l.originY - v.minInstallHeight * l.axisHeight / v.heightMax;
+    return { 20.0 * v.rectTimes, v.ceiling ? std::min(lowest, l.originY - objectPx) : lowest };
 }
 
 KWScenePoint KWFishObjectHandle(const KWFishSideValues& v, const KWFishSideLayout& l, double objectPx)
@@ -87,7 +85,7 @@ KWFishPerson KWFishPersonAt(const KWFishSideValues& v, const KWFishSideLayout& l
     const double t = v.rectTimes;
     KWFishPerson person;
     person.scaleY = objectPx / (t * KW_FISH_PERSON_HEIGHT);
-    person.scaleX = person.scaleY > KW_FISH_PERSON_MAX_SCALE_X ? KW_FISH_PERSON_MAX_SCALE_X : person.scaleY;
+    person.scaleX = std::min(person.scaleY, KW_FISH_PERSON_MAX_SCALE_X);
     person.pos = { l.objectX - t * KW_FISH_PERSON_WIDTH * person.scaleX * 0.5, l.originY - objectPx };
     return person;
 }
@@ -139,16 +137,10 @@ bool KWFishDistanceAtX(
 
 bool KWFishSideForDistance(const KWFishSideValues& v, double distance)
 {
-    if (v.ceiling || distance == 0.0) {
-        return v.rightSide;
-    }
-    return distance < KW_FISH_WALL_LABEL_SWITCH_LENGTH;
+    return (v.ceiling || distance == 0.0) ? v.rightSide : distance < KW_FISH_WALL_LABEL_SWITCH_LENGTH;
 }
 
 bool KWFishSideForMount(const KWFishSideValues& v)
 {
-    if (v.ceiling) {
-        return v.rightSide;
-    }
-    return v.objectDistance < KW_FISH_WALL_LABEL_SWITCH_LENGTH;
+    return v.ceiling ? v.rightSide : v.objectDistance < KW_FISH_WALL_LABEL_SWITCH_LENGTH;
 }

@@ -2,14 +2,6 @@
 
 #include <cmath>
 
-namespace {
-
-// A line shorter than the space between the margins by no more than this is
-// taken as filling it.
-constexpr double kFitTolerance = 1e-06;
-
-} // namespace
-
 KWTopViewFrame KWMakeTopViewFrame(int width, int height, int cameraHeight, double rectTimes)
 {
     return KWTopViewFrame { static_cast<double>(width), static_cast<double>(height), 10.0 * rectTimes,
@@ -32,6 +24,8 @@ KWTopViewWidthLine KWTopViewWidthLineAt(
     const double fromApex = (frame.apexY - frame.margin) * distance / axisMaximum;
     const double length = 2.0 * std::tan(KWSceneRadians(angle / 2.0)) * fromApex;
     const double room = frame.width - 2.0 * frame.margin;
+    // A line shorter than the room by no more than this is taken as filling it.
+    constexpr double kFitTolerance = 1e-06;
     KWTopViewWidthLine line { true, frame.apexY - fromApex, frame.margin, frame.width - frame.margin };
     if (room - length > kFitTolerance) {
         line.x1 = frame.margin + (room - length) / 2.0;

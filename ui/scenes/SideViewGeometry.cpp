@@ -40,21 +40,11 @@ double HundredthInside(double bound, double direction)
 void BringOntoLengthAxis(SideViewModel& model, bool keepHeightOnAxis)
 {
     const double minimum = SideViewMinimumDistance(model);
-    if (model.lengthMaximum < model.blindDistance) {
-        model.blindDistance = model.lengthMaximum;
-    }
-    if (model.blindDistance < minimum) {
-        model.blindDistance = minimum;
-    }
+    model.blindDistance = std::max(std::min(model.blindDistance, model.lengthMaximum), minimum);
     model.installAngle = SideViewInstallAngle(model.blindDistance, model.installHeight, model.verticalAngle);
-    if (model.lengthMaximum < model.targetDistance) {
-        model.targetDistance = model.lengthMaximum;
-    }
-    if (keepHeightOnAxis && model.heightMaximum < model.installHeight) {
-        model.installHeight = model.heightMaximum;
-    }
-    if (model.targetDistance < minimum) {
-        model.targetDistance = minimum;
+    model.targetDistance = std::max(std::min(model.targetDistance, model.lengthMaximum), minimum);
+    if (keepHeightOnAxis) {
+        model.installHeight = std::min(model.installHeight, model.heightMaximum);
     }
 }
 
@@ -78,10 +68,7 @@ void SideViewSetAxes(SideViewModel& model, double sceneWidth, double sceneHeight
 
 double SideViewOneTimesSize(double size, double scale, bool placedInclusive)
 {
-    if (!placedInclusive) {
-        return std::ceil(size / scale);
-    }
-    return std::ceil((size - 1.0) / scale) + 1.0;
+    return placedInclusive ? std::ceil((size - 1.0) / scale) + 1.0 : std::ceil(size / scale);
 }
 
 bool SideViewHasAxes(const SideViewModel& model)
@@ -204,9 +191,7 @@ void SideViewTakeMovedDistance(SideViewModel& model, double distanceBefore)
     model.targetDistance = KWRoundToHundredths(model.targetDistance);
     // Brought to the end of the axis and rounded up past it: the end is what
     // the Length box shows, and is taken at its two decimals as well.
-    if (model.targetDistance > model.lengthMaximum) {
-        model.lengthMaximum = model.targetDistance;
-    }
+    model.lengthMaximum = std::max(model.lengthMaximum, model.targetDistance);
 }
 
 double SideViewTargetHeightAt(const SideViewModel& model, double y)
@@ -221,31 +206,22 @@ double SideViewLowestHeightMaximum(const SideViewModel& model)
 
 bool SideViewApplyLengthMaximum(SideViewModel& model, double value)
 {
-    model.lengthMaximum = value;
-    model.heightMaximum = model.axisHeight * value / model.axisWidth;
-    bool raised = false;
     const double lowest = SideViewLowestHeightMaximum(model);
-    if (model.heightMaximum < lowest) {
-        model.heightMaximum = lowest;
-        model.lengthMaximum = model.heightMaximum * model.axisWidth / model.axisHeight;
-        raised = true;
-    }
+    const double height = model.axisHeight * value / model.axisWidth;
+    const bool raised = height < lowest;
+    model.heightMaximum = raised ? lowest : height;
+    model.lengthMaximum = raised ? lowest * model.axisWidth / model.axisHeight : value;
     BringOntoLengthAxis(model, false);
     return raised;
 }
 
 bool SideViewApplyHeightMaximum(SideViewModel& model, double value)
 {
-    model.heightMaximum = value;
-    bool raised = false;
     const double lowest = SideViewLowestHeightMaximum(model);
-    if (lowest > value) {
-        model.heightMaximum = lowest;
-        raised = true;
-    }
+    model.heightMaximum = std::max(value, lowest);
     model.lengthMaximum = model.heightMaximum * model.axisWidth / model.axisHeight;
     BringOntoLengthAxis(model, true);
-    return raised;
+    return value < lowest;
 }
 
 void SideViewChangeUnit(SideViewModel& model, bool metric)
@@ -254,9 +230,7 @@ void SideViewChangeUnit(SideViewModel& model, bool metric)
     for (double* length : { &model.heightMaximum, &model.lengthMaximum, &model.blindMinimum,
              &model.targetDistance, &model.installHeight, &model.blindDistance, &model.keptBlindDistance,
              &model.targetHeight, &model.handleMinimumHeight, &model.handleMinimumTargetHeight }) {
-        // Divided, not multiplied by the inverse, so that there and back
-        // returns the stored values as closely as the division allows.
-        *length = metric ? *length / KW_FEET_PER_METRE : *length * KW_FEET_PER_METRE;
+        *length = KWConvertLength(*length, metric);
     }
 }
 
@@ -309,10 +283,7 @@ void SideViewTargetViewHeights(const SideViewModel& model, double& top, double& 
         // Pointing up and backwards: everything above the lower edge is seen.
         top = model.heightMaximum;
     } else if (upper - 90.0 > kCaseTolerance) {
-        top = TanDegrees(upper - 90.0) * d + h;
-        if (top > model.heightMaximum) {
-            top = model.heightMaximum;
-        }
+        top = std::min(TanDegrees(upper - 90.0) * d + h, model.heightMaximum);
     } else {
         top = h - d / TanDegrees(upper);
     }
@@ -329,7 +300,7 @@ SideViewLayout SideViewComputeLayout(const SideViewModel& model)
     const double top = 20.0 * k;
     SideViewLayout l;
 
-    l.blindMinimum = 10.0 * k * model.lengthMaximum / aw;
+    l.blindMinimum = SideViewMinimumDistance(model);
     const double c = ah * (model.heightMaximum - model.installHeight) / model.heightMaximum;
     l.cameraOffset = c;
     const double camY = top + c;
