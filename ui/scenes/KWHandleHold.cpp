@@ -33,10 +33,8 @@ CKWHandleHold::CKWHandleHold(QGraphicsScene* scene)
 
 void CKWHandleHold::Step()
 {
-    const QGraphicsItem* grabber = m_scene->mouseGrabberItem();
-    const auto grabbed = std::find_if(
-        m_handles.begin(), m_handles.end(), [grabber](const KWHandleHome& h) { return h.handle == grabber; });
-    if (grabbed == m_handles.end() || !m_pressed) {
+    const KWHandleHome* grabbed = HomeOf(m_scene->mouseGrabberItem());
+    if (grabbed == nullptr || !m_pressed) {
         return;
     }
     m_pressed = false;
@@ -118,25 +116,15 @@ QPointF CKWHandleHold::LabelHome(
     const QGraphicsItem* label, const QPointF& home, const QGraphicsItem* own) const
 {
     const KWHandleHome* handle = HomeOf(own);
-    const auto noted = std::find_if(m_labels.begin(), m_labels.end(),
-        [label](const std::pair<const QGraphicsItem*, QPointF>& l) { return l.first == label; });
+    const auto noted = m_labels.find(label);
     return m_held != nullptr && handle != nullptr && noted != m_labels.end() ? handle->home + noted->second
                                                                              : home;
 }
 
 void CKWHandleHold::NoteLabel(const QGraphicsItem* label, const QGraphicsItem* own)
 {
-    const KWHandleHome* handle = HomeOf(own);
-    if (handle == nullptr) {
-        return;
-    }
-    const QPointF beside = label->pos() - handle->handle->offset();
-    const auto noted = std::find_if(m_labels.begin(), m_labels.end(),
-        [label](const std::pair<const QGraphicsItem*, QPointF>& l) { return l.first == label; });
-    if (noted != m_labels.end()) {
-        noted->second = beside;
-    } else {
-        m_labels.emplace_back(label, beside);
+    if (const KWHandleHome* handle = HomeOf(own)) {
+        m_labels[label] = label->pos() - handle->handle->offset();
     }
 }
 

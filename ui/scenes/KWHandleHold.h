@@ -16,7 +16,7 @@
 #include <QPointF>
 
 #include <algorithm>
-#include <utility>
+#include <unordered_map>
 #include <vector>
 
 class CKWQTVSliderItem;
@@ -32,13 +32,11 @@ struct KWHandleHome {
 
 class CKWHandleHold : public QObject {
 public:
-    // Watches the scene for presses: the first drag step after one begins a
-    // drag.
+    // Watches the scene for presses, each of which may begin a drag.
     explicit CKWHandleHold(QGraphicsScene* scene);
 
-    // A drag step of the handle the scene gives the mouse to: the first of a
-    // drag begins it from the drawing as it stands. Nothing where the pointer
-    // holds none of the view's handles.
+    // A drag step: the first after a press of one of the view's handles
+    // begins the drag from the drawing as it stands.
     void Step();
     // Forgets the drag, so that the arrangement about to be made follows the
     // values alone, and begins it again from that drawing at the next step:
@@ -50,11 +48,9 @@ public:
     // order in which they make room at rest, each for those before it;
     // `scale` is scene pixels per unit.
     bool Keeps(const std::vector<KWHandleHome>& handles, double scale);
-    // Whether the arrangement about to be made is a drag's first, which
-    // begins from the drawing as it stands.
+    // Whether the arrangement about to be made is a drag's first.
     bool Begins() const { return m_begins; }
-    // The handle a kept drag holds or held; null where the values alone
-    // arrange the drawing.
+    // The handle a kept drag holds or held; null at rest.
     const CKWQTVSliderItem* Held() const { return m_held; }
     // `items`, each of one handle (`handleOf` gives it), in the order in which
     // they make room, each for those before it: the one a kept drag holds
@@ -66,10 +62,9 @@ public:
             [&](const Item& item) { return m_held != nullptr && handleOf(item) == m_held; });
         return items;
     }
-    // Where a handle's centre starts across its travel, its home (where its
-    // value puts it) being at `home` (units): in a kept drag as far from its
-    // home as it stood when the drag began; else at `rest`, home unless
-    // given.
+    // Where a handle's centre starts across its travel (units): in a kept
+    // drag as far from `home`, where its value puts it, as the drag found it;
+    // else at `rest`, home unless given.
     double Across(const CKWQTVSliderItem* handle, double home, double rest) const;
     double Across(const CKWQTVSliderItem* handle, double home) const { return Across(handle, home, home); }
     // The side of `other` that `handle` keeps to across its own travel: in a
@@ -78,15 +73,13 @@ public:
     KWSide Side(const CKWQTVSliderItem* handle, const CKWQTVSliderItem* other, KWSide rest) const;
     // What `handle` keeps off of `other`, centred at `centre` (units), to
     // `side` and `room` more apart sideways: at rest box to box; in a kept
-    // drag round about it (KWRoundKeepOff), so that a handle steps aside
-    // smoothly however the two meet, and no farther apart than the two stood
-    // when the drag began, so that a pair it found nearer is not pushed
-    // apart at a leap, but far enough for each centre to show.
+    // drag round about it (KWRoundKeepOff), no farther apart than the drag
+    // found the two, lest they part at a leap, nor nearer than each centre
+    // shows.
     KWKeepOff KeepOff(const CKWQTVSliderItem* handle, const CKWQTVSliderItem* other,
         const KWScenePoint& centre, double room, KWSide side) const;
-    // What a handle does about another that reaches past the end of its
-    // range: in a kept drag it lets the other pass over it, moving on as it
-    // does; at rest it holds there.
+    // In a kept drag a handle steps aside as a drag asks (StepsBack), at
+    // rest it holds at the end of its range.
     KWPastRange PastRange() const;
 
     // Where a label whose home is `home` starts from, `own` being what it
@@ -94,16 +87,15 @@ public:
     // it stood beside it in the drawing before, so that it moves only as far
     // as the drag makes it; else from home.
     QPointF LabelHome(const QGraphicsItem* label, const QPointF& home, const QGraphicsItem* own) const;
-    // Notes where `label` stands from `own`, as drawn, where that is one of
-    // the handles.
+    // Notes where `label` stands from `own`, where that is a handle.
     void NoteLabel(const QGraphicsItem* label, const QGraphicsItem* own);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Where the handle stood when the drag began: its centre (units), and
-    // how far that stood from its home across its travel.
+    // Where a handle's centre stood (units) when the drag began, and how far
+    // from its home across its travel.
     struct Start {
         const CKWQTVSliderItem* handle = nullptr;
         QPointF centre;
@@ -116,24 +108,21 @@ private:
     const CKWQTVSliderItem* m_held = nullptr;
     // A press came, and no drag step since.
     bool m_pressed = false;
-    // A drag began, and no arrangement since; the arrangement being made is
-    // its first.
+    // A drag began, and no arrangement since.
     bool m_beginning = false;
     bool m_begins = false;
-    // The view's handles and their homes in the last arrangement, and the
-    // scale it was drawn at.
+    // The handles and homes of the last arrangement, and its scale.
     std::vector<KWHandleHome> m_handles;
     double m_scale = 1.0;
     std::vector<Start> m_start;
     // Where each label stood from its handle's offset, as last drawn.
-    std::vector<std::pair<const QGraphicsItem*, QPointF>> m_labels;
+    std::unordered_map<const QGraphicsItem*, QPointF> m_labels;
 };
 
-// The handles of a drag the hold keeps, each started from where the drag
-// found it: the held one stays there, and each other makes room for those
-// before it in the hold's order (CKWHandleHold::KeepOff), by little more
-// than a handle's width (KWStepRange), on the side the drag found it on, the
-// handles on the ground rising and the others stepping right where it found
-// them level. Takes them into the room as KWTakeHandleAt does.
+// The handles of a kept drag, each from where the drag found it: the held
+// one stays there, each other makes room for those before it in the hold's
+// order (CKWHandleHold::KeepOff) within KWStepRange, the ground's rising and
+// the others stepping right where the drag found them level. Takes them into
+// the room as KWTakeHandleAt does.
 void KWPlaceKeptHandles(
     const CKWHandleHold& hold, const std::vector<KWHandleHome>& handles, KWLabelRoom& room);

@@ -48,22 +48,11 @@ std::vector<double> EdgeShifts(double low, double high, double boundLow, double 
                          return low + shift < boundLow - kTouching || high + shift > boundHigh + kTouching;
                      }),
         shifts.end());
-    std::sort(shifts.begin(), shifts.end(), [](double a, double b) { return std::abs(a) < std::abs(b); });
     // Boxes that share an edge give the same shift more than once: it is
-    // tried where it first comes. Sorted by length, one tried already is
-    // among the last ones kept, as long as it.
-    auto kept = shifts.begin();
-    for (const double shift : shifts) {
-        auto earlier = kept;
-        while (
-            earlier != shifts.begin() && std::abs(earlier[-1]) == std::abs(shift) && earlier[-1] != shift) {
-            --earlier;
-        }
-        if (earlier == shifts.begin() || earlier[-1] != shift) {
-            *kept++ = shift;
-        }
-    }
-    shifts.erase(kept, shifts.end());
+    // tried once.
+    std::sort(shifts.begin(), shifts.end(),
+        [](double a, double b) { return std::abs(a) < std::abs(b) || (std::abs(a) == std::abs(b) && a < b); });
+    shifts.erase(std::unique(shifts.begin(), shifts.end()), shifts.end());
     return shifts;
 }
 

@@ -405,10 +405,9 @@ KWKeepOff KeepOffHandle(const CKWHandleHold& hold, const Placed& placing, const 
 }
 
 // What the person's and the camera's handles place themselves among: the
-// drag the hold keeps, the handles placed before them, what the view shows
-// across their travel, the person's side of the camera, the camera's pixels
-// (a box and the keep-offs of its bands) and the short person's label beside
-// its handle (empty where there is none).
+// hold, the handles placed before them, the view, the person's side of the
+// camera, the camera's pixels and the short person's label (empty where
+// there is none).
 struct HandleRoom {
     const CKWHandleHold& hold;
     std::vector<Placed> before;
@@ -421,12 +420,10 @@ struct HandleRoom {
     KWSceneBox personLabel;
 };
 
-// Where the person's height handle stands across: off the camera's pixels,
-// to the person's side of them, then making room for the handles before it
-// by little more than a handle's width, so that one that passes it then
-// passes over it rather than carrying it along. A drag that found it over
-// the camera's pixels, where it made room for another handle, leaves it
-// there (`clearOfCamera` notes what the drag found).
+// Where the person's height handle stands across: off the camera's pixels
+// to the person's side, then making room for the handles before it by
+// little more than a handle's width. A drag that found it over the camera's
+// pixels leaves it there (`clearOfCamera` notes what the drag found).
 double PersonAcross(const Placed& p, const HandleRoom& r, bool& clearOfCamera)
 {
     const double free = KWAcrossClearOf(p.centre, true, r.offCamera, r.sideways);
@@ -497,11 +494,10 @@ CameraChoice CameraBeside(const Placed& p, KWSide cameraSide, double nominal, Ke
 // camera's other side.
 enum class CameraPlace { Beyond, Between, Across };
 
-// The camera's handle at a place. On the camera's side away from its home,
-// which is right of the camera, it stands mirrored about the camera, where
-// the view has room for it and its label: none where it has not (a wall has
-// none behind it). The short person's label stands beside the person's
-// handle: it keeps to the same side of both.
+// The camera's handle at a place, to the same side of the person's handle
+// and label. Left of the camera, away from its home, it stands mirrored
+// about the camera where the view has room for it and its label: none where
+// it has not (a wall has none behind it).
 std::optional<CameraChoice> CameraAt(CameraPlace place, const Placed& p, const HandleRoom& r)
 {
     const KWSide cameraSide = place == CameraPlace::Across ? Opposite(r.personSide) : r.personSide;
@@ -518,12 +514,10 @@ std::optional<CameraChoice> CameraAt(CameraPlace place, const Placed& p, const H
 }
 
 // Where the camera's handle stands across, none being held: of its places,
-// the first clear of every handle and not squeezed into its room; failing
-// that, the one least under another handle, then least squeezed. Its home's
-// side of the camera comes first, past the person's handle and then short of
-// it where the person stands on that side; the camera's other side first
-// where the person stands there, or where the person's head stands in the
-// camera's row and leaves it the camera's other side.
+// the first clear of every handle and not squeezed into its room, else the
+// one least under another handle, then least squeezed. The camera's other
+// side from the person comes first where the person's head is in its row or
+// the person left of it, else past the person's handle, then short of it.
 double CameraAtRest(const Placed& p, const HandleRoom& r)
 {
     const bool headInRow = std::any_of(r.before.begin(), r.before.end(), [&](const Placed& other) {
@@ -553,12 +547,10 @@ double CameraAtRest(const Placed& p, const HandleRoom& r)
     return best ? best->across : p.centre.x;
 }
 
-// Where the camera's handle stands across in a drag the hold keeps: from
-// where the drag found it, on the camera's side and on the side of each
-// other handle it stood on then. It keeps off the short person's label only
-// where the drag found the label there and the handle clear of it
-// (`clearOfLabel` notes what the drag found): a label that comes, or that
-// it stood over, would move it at a leap.
+// Where the camera's handle stands across in a kept drag: from where the
+// drag found it, on the sides of the camera and of each handle it found it
+// on, and off the short person's label only where the drag found it clear
+// of it (`clearOfLabel`): a label that comes would move it at a leap.
 double CameraInDrag(const Placed& p, HandleRoom r, bool& clearOfLabel)
 {
     const double nominal = r.hold.Across(p.handle, p.centre.x);
@@ -717,11 +709,6 @@ KWScenePoint CKWQTSideSceneFish::CameraLabelHome(const KWLabelRoom& room) const
     return { above.x(), above.y() - lift * k };
 }
 
-QRectF CKWQTSideSceneFish::HeightLabelInk(const KWLabelRoom& room) const
-{
-    return UnitInk(m_heightLabel, room.scale);
-}
-
 KWScenePoint CKWQTSideSceneFish::HeightLabelHome(const KWLabelRoom& room) const
 {
     // On a ceiling mount the drawing puts the label between the person and
@@ -732,7 +719,7 @@ KWScenePoint CKWQTSideSceneFish::HeightLabelHome(const KWLabelRoom& room) const
     if (!m_values.ceiling) {
         return l.heightLabel;
     }
-    const QRectF ink = HeightLabelInk(room);
+    const QRectF ink = UnitInk(m_heightLabel, room.scale);
     const KWScenePoint far { KWFishHeightLabelAcrossX(m_values, l.objectX), l.heightLabel.y };
     const double left = far.x / room.scale + ink.left();
     const double right = far.x / room.scale + ink.right();
@@ -771,7 +758,7 @@ void CKWQTSideSceneFish::ArrangeHandles(KWLabelRoom& room)
             p.centre.x = PersonAcross(p, r, m_dragFound.personOffCamera);
         } else if (p.handle == m_cameraHandle) {
             r.personLabel = ShortPersonsLabel(
-                r.before, m_objectHandle, personSide, HeightLabelInk(room), m_layout.originY / k);
+                r.before, m_objectHandle, personSide, UnitInk(m_heightLabel, k), m_layout.originY / k);
             p.centre.x = room.steady ? CameraInDrag(p, r, m_dragFound.cameraOffLabel) : CameraAtRest(p, r);
         }
         // The handle on the floor marks the person's place there and stays:

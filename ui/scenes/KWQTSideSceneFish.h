@@ -99,8 +99,6 @@ private:
     // camera's (beside its camera). In a drag each starts from where the drag
     // found it and keeps to the sides it found it on.
     void ArrangeHandles(KWLabelRoom& room);
-    // The ink of the person's height label at scale 1, from where it stands.
-    QRectF HeightLabelInk(const KWLabelRoom& room) const;
     // Where the camera's and the person's height labels start from.
     KWScenePoint CameraLabelHome(const KWLabelRoom& room) const;
     KWScenePoint HeightLabelHome(const KWLabelRoom& room) const;

@@ -24,13 +24,10 @@
 #include <QPolygonF>
 #include <QResizeEvent>
 
-#include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <iterator>
 #include <new>
 #include <tuple>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -390,8 +387,8 @@ void CKWQTVerticalSceneC::OnView_ChangeUnit(int metric)
         m_heightBox->SetRange(kHeightBoxMin * factor, kHeightBoxMax * factor);
     }
     const QString unit = m_model.metric ? QStringLiteral("m") : QStringLiteral("ft");
-    SetLabel(m_heightUnitLabel, unit);
-    SetLabel(m_lengthUnitLabel, unit);
+    KWSetLabelText(m_heightUnitLabel, unit);
+    KWSetLabelText(m_lengthUnitLabel, unit);
     ShowAxisMaxima();
     Redraw();
 }
@@ -414,8 +411,8 @@ void CKWQTVerticalSceneC::SetRectTimes(double times)
 
 void CKWQTVerticalSceneC::ChangeXYLangage(LPCWSTR heightCaption, LPCWSTR lengthCaption)
 {
-    SetLabel(m_heightTitle, KWToQString(heightCaption));
-    SetLabel(m_lengthTitle, KWToQString(lengthCaption));
+    KWSetLabelText(m_heightTitle, KWToQString(heightCaption));
+    KWSetLabelText(m_lengthTitle, KWToQString(lengthCaption));
     Redraw();
 }
 
@@ -592,11 +589,6 @@ QString CKWQTVerticalSceneC::LengthText(double value) const
     return QString::asprintf(m_model.metric ? "%0.2fm" : "%0.2fft", value);
 }
 
-void CKWQTVerticalSceneC::SetLabel(QGraphicsTextItem* label, const QString& text)
-{
-    KWSetLabelText(label, text);
-}
-
 void CKWQTVerticalSceneC::ShowAxisMaxima()
 {
     if (m_heightBox != nullptr) {
@@ -607,7 +599,7 @@ void CKWQTVerticalSceneC::ShowAxisMaxima()
 
 void CKWQTVerticalSceneC::PlaceTarget(const SideViewTargetPlace& place, double targetHeight)
 {
-    SetLabel(m_targetHeightLabel, LengthText(targetHeight));
+    KWSetLabelText(m_targetHeightLabel, LengthText(targetHeight));
     SetScale(m_person, place.personScale);
     m_person->setPos(KWToQPointF(place.personPos));
     m_targetHeightHandle->SetMoveRange(place.handleMin, place.handleMax);
@@ -638,9 +630,9 @@ void CKWQTVerticalSceneC::Redraw()
 
     m_axisTop->setLine(KWToQLineF(l.axisTop));
     m_pole->setLine(KWToQLineF(l.pole));
-    SetLabel(m_installAngleLabel, AngleText(m_model.installAngle));
+    KWSetLabelText(m_installAngleLabel, AngleText(m_model.installAngle));
     SetTextWidth(m_installAngleLabel, 80.0 * k);
-    SetLabel(m_installHeightLabel, LengthText(m_model.installHeight));
+    KWSetLabelText(m_installHeightLabel, LengthText(m_model.installHeight));
     SetTextWidth(m_installHeightLabel, 80.0 * k);
     m_heightHandle->SetMoveRange(l.heightHandleMin, l.heightHandleMax);
     m_camera->setPos(KWToQPointF(l.cameraPos));
@@ -648,8 +640,8 @@ void CKWQTVerticalSceneC::Redraw()
 
     m_nearGround->setLine(KWToQLineF(l.nearGround));
     m_blindHandle->SetMoveRange(l.blindHandleMin, l.blindHandleMax);
-    SetLabel(m_blindDistanceLabel, LengthText(m_model.blindDistance));
-    SetLabel(m_verticalAngleLabel, AngleText(m_model.verticalAngle));
+    KWSetLabelText(m_blindDistanceLabel, LengthText(m_model.blindDistance));
+    KWSetLabelText(m_verticalAngleLabel, AngleText(m_model.verticalAngle));
     m_lowerEdge->setLine(KWToQLineF(l.lowerEdge));
 
     m_upperEdge->setLine(KWToQLineF(l.upperEdge));
@@ -665,7 +657,7 @@ void CKWQTVerticalSceneC::Redraw()
     m_farGround->setLine(KWToQLineF(l.farGround));
 
     PlaceTarget(l.target, l.targetHeight);
-    SetLabel(m_targetDistanceLabel, LengthText(m_model.targetDistance));
+    KWSetLabelText(m_targetDistanceLabel, LengthText(m_model.targetDistance));
     m_targetDistanceHandle->SetMoveRange(l.targetDistanceHandleMin, l.targetDistanceHandleMax);
     // Every handle's place is set by the arrangement, which starts each from
     // the place its value gives it.

@@ -7,6 +7,10 @@
 //
 // The numbers live in SideViewGeometry; this class keeps the model, turns
 // calls and drags into model changes, and copies each layout into its items.
+// Values set from outside give the drawing those values alone give, whatever
+// was drawn before. A drag draws each step from the drawing before it, and
+// the drawing stays as the drag left it, through the release and any redraw,
+// until a value set from outside moves a handle (CKWHandleHold).
 
 #include "ui/api/KWDoubleSpiner.h"
 #include "ui/api/KWVerticalSceneC.h"
@@ -21,7 +25,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <utility>
 #include <vector>
 
 class CKWHandleHold;
@@ -118,10 +121,11 @@ private:
     void OnAxisBoxChanged(UINT id, double value);
     void ReportMovedTarget(double previousDistance);
     void PlaceTarget(const SideViewTargetPlace& place, double targetHeight);
-    // The handles clear of each other, the axis boxes with their unit and
-    // title where the drawing leaves them room, then every value label where it stands whole inside the view,
-    // clear of the boxes, the handles and the other labels: each as near to
-    // the place the layout gives it as it can.
+    // The handles clear of each other (KWPlaceKeptHandles in a drag), the
+    // axis boxes with their unit and title where the drawing leaves them
+    // room, then every value label whole inside the view, clear of the boxes,
+    // the handles and the other labels, each as near to the place the layout
+    // gives it as it can.
     void ArrangeAroundDrawing(const SideViewLayout& layout);
     // Once an axis box is no longer in use.
     void ArrangeAfterUse();
@@ -136,7 +140,6 @@ private:
         const std::vector<KWSceneBox>& drawn, const KWLabelRoom& room);
     void ShowAxisMaxima();
     QString LengthText(double value) const;
-    void SetLabel(QGraphicsTextItem* label, const QString& text);
     CKWQTDoubleSpiner* MakeAxisBox(UINT id);
 
     SideViewModel m_model;
