@@ -33,21 +33,26 @@ double KWAcrossClearOf(const KWScenePoint& centre, bool travelsVertically,
 {
     const double along = travelsVertically ? centre.y : centre.x;
     double across = travelsVertically ? centre.x : centre.y;
-    // How far along its travel the handle passes each, nearest last.
-    std::vector<std::pair<double, const KWKeepOff*>> byOff;
-    for (const KWKeepOff& k : keepOff) {
+    // Those it passes near enough to keep off, and how far along its travel
+    // it passes each, nearest last. The list is kept from call to call: a
+    // drag asks this many times a step.
+    thread_local std::vector<std::pair<double, size_t>> byOff;
+    byOff.clear();
+    for (size_t i = 0; i < keepOff.size(); ++i) {
+        const KWKeepOff& k = keepOff[i];
         const double alongLow = travelsVertically ? k.box.top : k.box.left;
         const double alongHigh = travelsVertically ? k.box.bottom : k.box.right;
-        byOff.emplace_back(std::max({ 0.0, alongLow - along, along - alongHigh }), &k);
-    }
-    std::stable_sort(byOff.begin(), byOff.end(),
-        [](const std::pair<double, const KWKeepOff*>& a, const std::pair<double, const KWKeepOff*>& b) {
-            return a.first > b.first;
-        });
-    for (const auto& [off, k] : byOff) {
-        if (off >= k->apart) {
-            continue;
+        const double off = std::max({ 0.0, alongLow - along, along - alongHigh });
+        if (off < k.apart) {
+            byOff.emplace_back(off, i);
         }
+    }
+    // Of two as near, the later last.
+    std::sort(byOff.begin(), byOff.end(), [](const auto& a, const auto& b) {
+        return a.first > b.first || (a.first == b.first && a.second < b.second);
+    });
+    for (const auto& [off, index] : byOff) {
+        const KWKeepOff* k = &keepOff[index];
         // Round about the box: the nearer the handle passes along its travel,
         // the farther across it keeps.
         const double reach = std::sqrt(k->apart * k->apart - off * off);
