@@ -33,9 +33,8 @@ double KWAcrossClearOf(const KWScenePoint& centre, bool travelsVertically,
 {
     const double along = travelsVertically ? centre.y : centre.x;
     double across = travelsVertically ? centre.x : centre.y;
-    // Those it passes near enough to keep off, and how far along its travel
-    // it passes each, nearest last. The list is kept from call to call: a
-    // drag asks this many times a step.
+    // Those it passes near enough to keep off, nearest along its travel last
+    // (kept from call to call: a drag step asks many times).
     thread_local std::vector<std::pair<double, size_t>> byOff;
     byOff.clear();
     for (size_t i = 0; i < keepOff.size(); ++i) {
@@ -47,7 +46,6 @@ double KWAcrossClearOf(const KWScenePoint& centre, bool travelsVertically,
             byOff.emplace_back(off, i);
         }
     }
-    // Of two as near, the later last.
     std::sort(byOff.begin(), byOff.end(), [](const auto& a, const auto& b) {
         return a.first > b.first || (a.first == b.first && a.second < b.second);
     });
@@ -59,11 +57,9 @@ double KWAcrossClearOf(const KWScenePoint& centre, bool travelsVertically,
         const double from = (travelsVertically ? k->box.left : k->box.top) - reach;
         const double to = (travelsVertically ? k->box.right : k->box.bottom) + reach;
         if (pastRange == KWPastRange::StepsBack) {
-            // Past the end of `range` the handle cannot keep to its side: it
-            // steps back by as much as the other reaches past. It steps aside
-            // the more the nearer the other passes along its travel, so that
-            // it comes back to its place smoothly as the other leaves, even
-            // where that place lies on the other's far side.
+            // Past the end of `range` it steps back as far as the other
+            // reaches past; it steps aside the more the nearer the other
+            // passes, back smoothly even to a place on the other's far side.
             const double target = k->side == KWSide::Higher
                 ? (to <= range.max ? to : 2.0 * range.max - to)
                 : (from >= range.min ? from : 2.0 * range.min - from);

@@ -54,11 +54,9 @@ enum class KWPastRange {
     // and asks nothing once the other could not: where the handle stands
     // follows from the values alone.
     HoldsAtTheEnd,
-    // Steps back by as much as the other reaches past the end, and lets it
-    // pass over: where the handle stands changes smoothly as the other
-    // moves, and a handle that passes it neither carries it along nor makes
-    // it leap back. It steps aside the more the nearer the other passes, and
-    // all the way only where the two meet head on.
+    // Steps back by as much as the other reaches past the end and lets it
+    // pass over, neither carried along nor leaping back; it steps aside the
+    // more the nearer the other passes, all the way only head on.
     StepsBack,
 };
 
