@@ -428,11 +428,12 @@ double PersonAcross(const Placed& p, const HandleRoom& r, bool& clearOfCamera)
 {
     const double free = KWAcrossClearOf(p.centre, true, r.offCamera, r.sideways);
     KWScenePoint centre { r.hold.Across(p.handle, p.centre.x, free), p.centre.y };
+    const double offCamera = KWAcrossClearOf(centre, true, r.offCamera, r.sideways);
     if (r.hold.Begins()) {
-        clearOfCamera = KWAcrossClearOf(centre, true, r.offCamera, r.sideways) == centre.x;
+        clearOfCamera = offCamera == centre.x;
     }
     if (r.hold.Held() == nullptr || clearOfCamera) {
-        centre.x = KWAcrossClearOf(centre, true, r.offCamera, r.sideways);
+        centre.x = offCamera;
     }
     std::vector<KWKeepOff> off;
     for (const Placed& other : r.before) {
@@ -454,11 +455,11 @@ struct CameraChoice {
 
 // The camera's handle `p` from `nominal` on the camera's `cameraSide`,
 // within two handles' widths of it and off its pixels but for their rim,
-// keeping off each handle placed before it as `keepOffOf` asks, and the
-// short person's label to `labelSide`.
+// keeping off each handle placed before it as `keepOffOf` asks, and `label`
+// (where not empty) to `labelSide`.
 template <class KeepOffOf>
 CameraChoice CameraBeside(const Placed& p, KWSide cameraSide, double nominal, KeepOffOf keepOffOf,
-    KWSide labelSide, const HandleRoom& r)
+    const KWSceneBox& label, KWSide labelSide, const HandleRoom& r)
 {
     const KWSceneBox& camera = r.camera;
     KWSceneRange range = r.sideways;
@@ -473,8 +474,8 @@ CameraChoice CameraBeside(const Placed& p, KWSide cameraSide, double nominal, Ke
     for (const Placed& other : r.before) {
         off.push_back(keepOffOf(other));
     }
-    if (!r.personLabel.IsEmpty()) {
-        off.push_back({ r.personLabel, KW_HANDLE_HALF, labelSide });
+    if (!label.IsEmpty()) {
+        off.push_back({ label, KW_HANDLE_HALF, labelSide });
     }
     const KWScenePoint centre { nominal, p.centre.y };
     CameraChoice c { KWAcrossClearOf(centre, true, off, range, r.hold.PastRange()) };
@@ -510,7 +511,7 @@ std::optional<CameraChoice> CameraAt(CameraPlace place, const Placed& p, const H
         }
     }
     const auto keepOff = [&](const Placed& other) { return KeepOffHandle(r.hold, p, other, side, r.person); };
-    return CameraBeside(p, cameraSide, nominal, keepOff, side, r);
+    return CameraBeside(p, cameraSide, nominal, keepOff, r.personLabel, side, r);
 }
 
 // Where the camera's handle stands across, none being held: of its places,
@@ -551,7 +552,7 @@ double CameraAtRest(const Placed& p, const HandleRoom& r)
 // drag found it, on the sides of the camera and of each handle it found it
 // on, and off the short person's label only where the drag found it clear
 // of it (`clearOfLabel`): a label that comes would move it at a leap.
-double CameraInDrag(const Placed& p, HandleRoom r, bool& clearOfLabel)
+double CameraInDrag(const Placed& p, const HandleRoom& r, bool& clearOfLabel)
 {
     const double nominal = r.hold.Across(p.handle, p.centre.x);
     if (r.hold.Begins()) {
@@ -560,16 +561,14 @@ double CameraInDrag(const Placed& p, HandleRoom r, bool& clearOfLabel)
     }
     const KWSceneBox& label = r.personLabel;
     const KWSide labelSide = nominal >= (label.left + label.right) / 2.0 ? KWSide::Higher : KWSide::Lower;
-    if (!clearOfLabel) {
-        r.personLabel = {};
-    }
     const KWSide cameraSide = r.camera.IsEmpty() || nominal >= (r.camera.left + r.camera.right) / 2.0
         ? KWSide::Higher
         : KWSide::Lower;
     const auto keepOff = [&](const Placed& other) {
         return KeepOffHandle(r.hold, p, other, r.hold.Side(p.handle, other.handle, r.personSide), r.person);
     };
-    return CameraBeside(p, cameraSide, nominal, keepOff, labelSide, r).across;
+    return CameraBeside(p, cameraSide, nominal, keepOff, clearOfLabel ? label : KWSceneBox {}, labelSide, r)
+        .across;
 }
 
 // Where the camera shows, whole: the rivals of the room, which are the
